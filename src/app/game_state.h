@@ -1,0 +1,53 @@
+#ifndef TABLETOP_APP_GAME_STATE_H
+#define TABLETOP_APP_GAME_STATE_H
+
+#include <vector>
+
+#include "board/board.h"
+
+class GLState;
+class DudeMesh;
+class Texture2D;
+
+// All state of the running program. Every GLUT callback runs on the one
+// thread that owns the GL context, so nothing here is locked.
+
+// Camera: yaw and pitch are in quarter turns (90 degrees per unit); the
+// zoom is the translation along the viewing axis and never above -0.1.
+extern float g_camera_zoom;
+extern float g_camera_yaw;
+extern float g_camera_pitch;
+
+extern int g_window_width;
+extern int g_window_height;
+
+extern BoardConfig g_board_config;
+extern BoardLayout g_board_layout;
+
+// Index into g_figures of the figure being dragged, -1 for none.
+extern int g_selected_figure;
+// Pointer position of the last mouse or motion event in normalised device
+// coordinates: x -1 at the left edge, y +1 at the top edge.
+extern float g_last_mouse_x;
+extern float g_last_mouse_y;
+
+extern bool g_fullscreen;
+extern bool g_viewport_set;
+// True while a left button event was the last, false after middle or right.
+extern bool g_drag_mode;
+
+// Content, made by CreateContent and destroyed by ReleaseContent.
+extern GLState* g_gl_state;
+extern DudeMesh* g_dude_mesh;
+extern Texture2D* g_tex_paper;
+extern Texture2D* g_tex_wood;
+extern Texture2D* g_tex_circle_neutral;
+extern Texture2D* g_tex_circle[4];  // by owner - 1
+extern Texture2D* g_tex_shadow;
+
+// Built once at start-up; afterwards only figure positions change, so an
+// index into g_figures stays valid for the whole run.
+extern std::vector<BoardField> g_fields;
+extern std::vector<Figure> g_figures;
+
+#endif
