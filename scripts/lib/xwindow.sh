@@ -1,0 +1,67 @@
+# Driving the program's window on an X display with xdotool, as a user
+# would. Sourced by scripts/run and by the black-box tests.
+
+TABLETOP_TITLE="Game by -Morvane-"
+
+# Prints the id of the visible window of process $1, waiting up to $2
+# seconds (default 20); fails when the process ends or time runs out.
+wait_for_window() {
+  local pid=$1 seconds=${2:-20}
+  local deadline=$((SECONDS + seconds)) id
+  while [ $SECONDS -lt $deadline ]; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    id=$(xdotool search --onlyvisible --pid "$pid" --name "^${TABLETOP_TITLE}\$" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Saves a PNG of window $1 to $2.
+capture_window() {
+  import -window "$1" "$2" 2>/dev/null
+}
+
+# Waits until window $1 shows something other than black (the first frame
+# has been drawn), up to $2 seconds; saves the last capture to $3.
+wait_for_first_frame() {
+  local id=$1 seconds=$2 file=$3
+  local deadline=$((SECONDS + seconds)) peak
+  while [ $SECONDS -lt $deadline ]; do
+    if capture_window "$id" "$file"; then
+      peak=$(convert "$file" -format '%[fx:maxima]' info: 2>/dev/null)
+      [ -n "$peak" ] && [ "$peak" != "0" ] && return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Presses and releases key $2 in window $1 through the XTEST extension:
+# the window gets the input focus and the key goes to it like a real one.
+press_key() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key --clearmodifiers "$2"
+}
+
+# Waits up to $2 seconds for process $1, a child of this shell, to end and
+# stores its exit status in EXIT_STATUS; kills it and fails on timeout.
+EXIT_STATUS=
+wait_for_exit() {
+  local pid=$1 seconds=${2:-20}
+  local deadline=$((SECONDS + seconds))
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ $SECONDS -ge $deadline ]; then
+      kill -9 "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null || true
+      EXIT_STATUS=timeout
+      return 1
+    fi
+    sleep 0.1
+  done
+  EXIT_STATUS=0
+  wait "$pid" || EXIT_STATUS=$?
+}
