@@ -54,7 +54,3 @@ void OnKeyboard(unsigned char key, int, int) {
       break;
   }
 }
-
-void OnMouse(int, int, int, int) { glutPostRedisplay(); }
-
-void OnMotion(int, int) { glutPostRedisplay(); }

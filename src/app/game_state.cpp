@@ -18,6 +18,10 @@ bool g_fullscreen = false;
 bool g_viewport_set = false;
 bool g_drag_mode = false;
 
+Matrix4 g_frame_projection = Matrix4::Identity();
+Matrix4 g_frame_modelview = Matrix4::Identity();
+bool g_frame_drawn = false;
+
 GLState* g_gl_state = nullptr;
 DudeMesh* g_dude_mesh = nullptr;
 Texture2D* g_tex_paper = nullptr;

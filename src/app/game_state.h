@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "math/matrix.h"
 
 class GLState;
 class DudeMesh;
@@ -35,6 +36,13 @@ extern bool g_fullscreen;
 extern bool g_viewport_set;
 // True while a left button event was the last, false after middle or right.
 extern bool g_drag_mode;
+
+// The projection and modelview matrices of the last frame drawn, kept by
+// the display callback: dragging unprojects the pointer with these, never
+// with whatever a picking pass left in GL.
+extern Matrix4 g_frame_projection;
+extern Matrix4 g_frame_modelview;
+extern bool g_frame_drawn;
 
 // Content, made by CreateContent and destroyed by ReleaseContent.
 extern GLState* g_gl_state;
