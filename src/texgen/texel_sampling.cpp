@@ -18,7 +18,11 @@ bool SampleTexels(int width, int height, TexelFunction generator,
                   std::vector<unsigned char>& pixels) {
   pixels.clear();
   if (width <= 0 || height <= 0 || generator == nullptr) return false;
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  // Refused before multiplying: the byte count could wrap around size_t on
+  // a 32-bit target, and beyond max_size the vector throws length_error.
+  const std::size_t row_texels = static_cast<std::size_t>(width);
+  if (static_cast<std::size_t>(height) > pixels.max_size() / 4 / row_texels) return false;
+  const std::size_t count = row_texels * static_cast<std::size_t>(height) * 4;
   try {
     pixels.resize(count);
   } catch (const std::bad_alloc&) {

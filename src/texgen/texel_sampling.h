@@ -14,8 +14,8 @@ using TexelFunction = Color4 (*)(float s, float t);
 // component clamped to 0..1 (NaN to 0) and scaled by 255 with truncation.
 // Rows follow each other without gaps, the row with the smallest t first,
 // which is the order in which GL takes rows from the bottom of a texture.
-// Returns false, with pixels empty, when the buffer cannot be allocated or
-// the size is not positive.
+// Returns false, with pixels empty, when the size is not positive, the
+// generator is null or the buffer cannot be allocated.
 bool SampleTexels(int width, int height, TexelFunction generator,
                   std::vector<unsigned char>& pixels);
 

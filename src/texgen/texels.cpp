@@ -1,0 +1,78 @@
+#include "texgen/texels.h"
+
+#include <cmath>
+
+#include "texgen/noise.h"
+
+namespace {
+
+constexpr Color4 kCream = Color4FromRGB(0xFEFAE4);
+constexpr Color4 kOrange = Color4FromRGB(0xFF7C12);
+constexpr Color4 kWoodLight = Color4FromRGB(0xF2AA44);
+constexpr Color4 kWoodDark = Color4FromRGB(0xC34912);
+
+// The log's axis: mostly along t, slightly tilted so the rings cut the
+// plank at a slant.
+const Vector3 kWoodAxis = Vector3{1.0f, 3.0f, 20.0f}.Normalized();
+
+float Clamp01(float value) {
+  if (value > 1.0f) return 1.0f;
+  if (value < 0.0f) return 0.0f;
+  return value;
+}
+
+// Darkens a texel by 0.8..1 with the noise n, about -1..1.
+float GrainFactor(float n) { return (n + 1.0f) * 0.1f + 0.8f; }
+
+}  // namespace
+
+Color4 PaperTexel(float s, float t) {
+  const float a = std::fabs(s - 0.5f);
+  const float b = std::fabs(t - 0.5f);
+  const bool on_line =
+      (0.46f < a && a < 0.47f && b < 0.47f) || (0.46f < b && b < 0.47f && a < 0.47f);
+  const Color4 base = on_line ? kOrange : kCream;
+  return base * GrainFactor(FractalNoise2D(s, t, 1000.0f, 3, 0.7f));
+}
+
+Color4 WoodTexel(float s, float t) {
+  const float x = 4.0f * s;
+  const float y = 4.0f * t;
+  const Vector3 d = FractalNoiseVector(x, y, 1.0f, 4, 0.2f);
+  const Vector3 p{x + 5.0f + d.x, d.y - 1.0f, y + 2.0f + d.z};
+  // The distance of p from the log's axis through the origin: the length of
+  // (a . p) a - p.
+  const float along = kWoodAxis.x * p.x + kWoodAxis.y * p.y + kWoodAxis.z * p.z;
+  const float r = (kWoodAxis * along - p).Length();
+  const float ring = (std::sin(50.0f * r) + 1.0f) * 0.5f;
+  const float ring2 = ring * ring;
+  // The fourth power keeps the dark rings narrow.
+  const float v = Clamp01(FractalNoise2D(x, y, 10.0f, 5, 0.9f) * 0.9f + ring2 * ring2);
+  return kWoodLight + (kWoodDark - kWoodLight) * v;
+}
+
+Color4 StandCircleTexel(float s, float t, Color4 inner) {
+  const float x = s - 0.5f;
+  const float y = t - 0.5f;
+  const float r = std::sqrt(x * x + y * y);
+  Color4 colour = kCream;
+  if (0.35f < r && r < 0.47f) {
+    // 32 times the distance to the nearer edge of the ring.
+    const float k = r > 0.41f ? 0.47f - r : r - 0.47f + 0.12f;
+    colour = kCream + (kOrange - kCream) * Clamp01(k * 32.0f);
+  } else if (r < 0.29f) {
+    colour = kCream + (inner - kCream) * Clamp01((0.29f - r) * 32.0f);
+  }
+  if (r > 0.47f) colour.a = 0.0f;
+  return colour * GrainFactor(FractalNoise2D(x, y, 125.0f, 3, 0.7f));
+}
+
+Color4 NeutralCircleTexel(float s, float t) { return StandCircleTexel(s, t, kCream); }
+Color4 RedCircleTexel(float s, float t) { return StandCircleTexel(s, t, Color4FromRGB(0xFF0000)); }
+Color4 GreenCircleTexel(float s, float t) {
+  return StandCircleTexel(s, t, Color4FromRGB(0x00FF00));
+}
+Color4 BlueCircleTexel(float s, float t) { return StandCircleTexel(s, t, Color4FromRGB(0x0000FF)); }
+Color4 YellowCircleTexel(float s, float t) {
+  return StandCircleTexel(s, t, Color4FromRGB(0xFFFF00));
+}
