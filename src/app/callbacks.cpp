@@ -7,14 +7,35 @@
 
 #include "app/content.h"
 #include "app/game_state.h"
+#include "app/scene.h"
+#include "render/render_scene.h"
+
+namespace {
+
+// The start size, which leaving fullscreen restores.
+constexpr int kStartWidth = 640;
+constexpr int kStartHeight = 480;
+
+// Set when 'f' leaves fullscreen. freeglut leaves it by restoring the size
+// the window had before and drops a resize asked for while still
+// fullscreen, so the start size is asked for once more when the first
+// reshape after leaving reports another size.
+bool g_start_size_pending = false;
+
+}  // namespace
 
 void OnDisplay() {
+  if (g_gl_state == nullptr) return;
+  // The shadow capture at start-up left the viewport at the sprite's size.
   if (!g_viewport_set) {
     g_viewport_set = true;
     glViewport(0, 0, g_window_width, g_window_height);
   }
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  RenderScene(g_gl_state, CurrentScene(), false, 0, 0);
+  // Kept for dragging, which must not see a later picking pass's matrices.
+  glGetFloatv(GL_PROJECTION_MATRIX, g_frame_projection.m);
+  glGetFloatv(GL_MODELVIEW_MATRIX, g_frame_modelview.m);
+  g_frame_drawn = true;
   glutSwapBuffers();
 }
 
@@ -22,6 +43,12 @@ void OnReshape(int width, int height) {
   g_window_width = width;
   g_window_height = height;
   glViewport(0, 0, width, height);
+  if (g_start_size_pending) {
+    g_start_size_pending = false;
+    if (width != kStartWidth || height != kStartHeight) {
+      glutReshapeWindow(kStartWidth, kStartHeight);
+    }
+  }
 }
 
 void OnKeyboard(unsigned char key, int, int) {
@@ -46,7 +73,8 @@ void OnKeyboard(unsigned char key, int, int) {
         glutFullScreen();
         g_fullscreen = true;
       } else {
-        glutReshapeWindow(640, 480);
+        glutReshapeWindow(kStartWidth, kStartHeight);
+        g_start_size_pending = true;
         g_fullscreen = false;
       }
       break;

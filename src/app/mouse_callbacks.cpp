@@ -1,8 +1,62 @@
 #include <GL/freeglut_std.h>
 
+#include <cstddef>
+
 #include "app/callbacks.h"
 #include "app/game_state.h"
+#include "app/scene.h"
+#include "interaction/camera.h"
+#include "interaction/dragging.h"
+#include "interaction/mouse.h"
+#include "interaction/pick_figure.h"
+#include "interaction/snapping.h"
 
-void OnMouse(int, int, int, int) { glutPostRedisplay(); }
+namespace {
 
-void OnMotion(int, int) { glutPostRedisplay(); }
+// (projection × modelview)^-1 of what the window shows. A picking pass
+// leaves its 5x5 pixel projection in GL until the next frame is drawn, so
+// GL's matrices are never read here: the display callback keeps the last
+// frame's, and before the first frame the camera's own are computed.
+Matrix4 ShownViewInverse() {
+  CameraMatrices shown;
+  if (g_frame_drawn) {
+    shown.projection = g_frame_projection;
+    shown.modelview = g_frame_modelview;
+  } else {
+    shown = ComputeCameraMatrices(g_camera_zoom, g_camera_yaw, g_camera_pitch, g_window_width,
+                                  g_window_height);
+  }
+  return InverseViewProjection(shown);
+}
+
+}  // namespace
+
+void OnMouse(int button, int state, int x, int y) {
+  const Vector2 pointer = NormalizedPointer(x, y, g_window_width, g_window_height);
+  g_last_mouse_x = pointer.x;
+  g_last_mouse_y = pointer.y;
+
+  DropSelection(g_selected_figure, g_figures, g_fields, g_board_layout);
+
+  const MouseButtonEffect effect = MouseButtonTransition(button, state, g_drag_mode);
+  g_drag_mode = effect.drag_mode;
+  if (effect.pick) {
+    g_selected_figure = PickFigure(g_gl_state, CurrentScene(), x, g_window_height - y - 1);
+  }
+  glutPostRedisplay();
+}
+
+void OnMotion(int x, int y) {
+  const Vector2 pointer = NormalizedPointer(x, y, g_window_width, g_window_height);
+  if (!g_drag_mode) {
+    TurnCamera(g_camera_yaw, g_camera_pitch, pointer.x - g_last_mouse_x,
+               pointer.y - g_last_mouse_y);
+  }
+  if (IsValidSelection(g_selected_figure, g_figures)) {
+    DragFigure(g_figures[static_cast<std::size_t>(g_selected_figure)], ShownViewInverse(),
+               g_last_mouse_x, g_last_mouse_y, pointer.x, pointer.y);
+  }
+  g_last_mouse_x = pointer.x;
+  g_last_mouse_y = pointer.y;
+  glutPostRedisplay();
+}

@@ -1,0 +1,44 @@
+# The sanitizer stage of scripts/test: the whole test suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and run
+# through CTest on the virtual display, GL tests included. Sourced after
+# common.sh, not run.
+
+ASAN_BUILD="$TABLETOP_ROOT/build-asan"
+SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/sanitizer"
+
+build_asan() {
+  cmake -S "$TABLETOP_ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTABLETOP_SANITIZE=ON -DTABLETOP_BENCH=OFF -Wno-dev || return 1
+  cmake --build "$ASAN_BUILD" -j "$(nproc)" || return 1
+  ${CC:-cc} -shared -fPIC -O2 -Wall -Wextra -o "$ASAN_BUILD/keep_libraries_loaded.so" \
+    "$SANITIZER_SUPPRESSIONS/keep_libraries_loaded.c"
+}
+
+# Runs the suite in build-asan/ with every sanitizer report written to a
+# file of its own, so that a report from any process counts, even from a
+# child whose exit status a test expects to be non-zero. Fails on a failed
+# test or on any report; the reports are appended to the output.
+run_asan_tests() {
+  local reports="$ASAN_BUILD/sanitizer-reports"
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  local status=0
+  (
+    cd "$ASAN_BUILD" || exit 1
+    export LD_PRELOAD="$ASAN_BUILD/keep_libraries_loaded.so${LD_PRELOAD:+:$LD_PRELOAD}"
+    # verify_asan_link_order: the preloaded library comes before the
+    # runtime, which is harmless since it intercepts nothing ASan does.
+    export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0:log_path=$reports/asan"
+    export LSAN_OPTIONS="suppressions=$SANITIZER_SUPPRESSIONS/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+    ctest --output-on-failure -j 2
+  ) || status=$?
+  local report
+  for report in "$reports"/*; do
+    [ -e "$report" ] || continue
+    echo "=== sanitizer report $report"
+    cat "$report"
+    status=1
+  done
+  return "$status"
+}

@@ -1,0 +1,28 @@
+#include "render/render_scene.h"
+
+namespace {
+
+constexpr FigureMaterial kFigureMaterials[4] = {
+    {{0.5f, 0.2f, 0.2f, 1.0f}, {1.0f, 0.2f, 0.2f, 1.0f}},  // red
+    {{0.2f, 0.5f, 0.2f, 1.0f}, {0.2f, 1.0f, 0.2f, 1.0f}},  // green
+    {{0.4f, 0.4f, 0.7f, 1.0f}, {0.2f, 0.2f, 1.0f, 1.0f}},  // blue
+    {{0.5f, 0.5f, 0.1f, 1.0f}, {1.0f, 1.0f, 0.1f, 1.0f}},  // yellow
+};
+
+}  // namespace
+
+double SceneAspect(int width, int height) {
+  if (width <= 0 || height <= 0) return 1.0;
+  return static_cast<double>(width) / static_cast<double>(height);
+}
+
+std::optional<FigureMaterial> FigureMaterialOf(int owner) {
+  if (owner < 1 || owner > 4) return std::nullopt;
+  return kFigureMaterials[owner - 1];
+}
+
+Texture2D* StandCircleOf(const Scene& scene, int owner) {
+  if (owner == 0) return scene.circle_neutral;
+  if (owner >= 1 && owner <= 4) return scene.circle[owner - 1];
+  return nullptr;
+}
