@@ -47,14 +47,16 @@ display_usable() {
 }
 
 # Starts Xvfb on a free display number and exports DISPLAY; the server is
-# stopped by stop_virtual_display (call it from a trap).
+# stopped by stop_virtual_display (call it from a trap). -noreset: an X
+# server resets itself whenever its last client leaves and refuses new
+# connections meanwhile, which would fail the next test's window at random.
 VIRTUAL_DISPLAY_PID=
 start_virtual_display() {
   local size=${1:-1920x1080x24}
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
     VIRTUAL_DISPLAY_PID=$!
     local tries
     for tries in $(seq 1 100); do

@@ -23,7 +23,8 @@ struct Camera {
 // Everything one frame shows; the render pass owns none of it. A layer
 // whose texture, mesh or list is missing (null) is left out: no table
 // without the wood, no field without its stand circle, no shadows without
-// the sprite or the mesh.
+// the sprite or the mesh. A mesh without geometry draws no figure and
+// casts no shadow.
 struct Scene {
   const DudeMesh* mesh;
   Texture2D* wood;

@@ -28,8 +28,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A heavily loaded X server sometimes refuses a new connection (EAGAIN):
-# xdotool then fails, and is tried again.
+# An X server started without -noreset resets whenever its last client
+# leaves and refuses connections meanwhile: xdotool then fails, and is tried
+# again.
 send_key() {
   local attempt
   for attempt in 1 2 3 4 5; do
@@ -40,7 +41,7 @@ send_key() {
 }
 
 # Starts the program in the background (PID in program_pid), again when it
-# could not even connect to the X server.
+# could not connect to the X server for the same reason.
 start_program() {
   local attempt
   for attempt in 1 2 3; do
@@ -58,7 +59,7 @@ start_program() {
 # run NAME EXPECTED_STDERR_FILE KEYS...: runs the program under the
 # environment already exported, presses KEYS after the first frame, then Esc.
 run() {
-  local name=$1 expected_err=$2
+  local name=$1 expected_err=$2 failures_before=$failures
   shift 2
   start_program
   local pid=$program_pid window key
@@ -86,7 +87,7 @@ run() {
     fail "$name: standard error differs"
     diff "$expected_err" "$work/err"
   fi
-  echo "ok   $name"
+  [ "$failures" = "$failures_before" ] && echo "ok   $name"
 }
 
 : >"$work/no_err"

@@ -57,6 +57,7 @@ bool ResetScene() {
   glViewport(0, 0, kFrameWidth, kFrameHeight);
   while (glGetError() != GL_NO_ERROR) {
   }
+  g_frame_errors.clear();
   return true;
 }
 
@@ -66,7 +67,7 @@ Image DrawFrame() {
   // The swap leaves the back buffer undefined: the same frame once more,
   // read before any swap.
   RenderScene(g_gl_state, CurrentScene(), false, 0, 0);
-  g_frame_errors = testing::internal::GetCapturedStderr();
+  g_frame_errors += testing::internal::GetCapturedStderr();
 
   Image image;
   image.width = g_window_width;

@@ -26,8 +26,8 @@ struct ConsoleOutput {
 };
 const ConsoleOutput& CreationOutput();
 
-// The default camera, window size and figure places, no GL error pending;
-// false when the figure list cannot be rebuilt.
+// The default camera, window size and figure places, no GL error pending,
+// no frame errors kept; false when the figure list cannot be rebuilt.
 bool ResetScene();
 
 // RGB, 8 bits per channel, rows from the top.
@@ -41,7 +41,8 @@ struct Image {
 
 // Draws one frame with OnDisplay, then the same frame once more with the
 // render pass, and reads that back from the back buffer before any swap.
-// What the two frames print on standard error is kept for FrameErrors.
+// What the frames print on standard error is kept for FrameErrors, from
+// the last ResetScene on.
 Image DrawFrame();
 const std::string& FrameErrors();
 

@@ -41,6 +41,7 @@ class SceneGL : public testing::Test {
   }
   void TearDown() override {
     if (started_) {
+      EXPECT_EQ(FrameErrors(), "");
       EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
   }

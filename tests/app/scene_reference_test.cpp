@@ -29,6 +29,11 @@ class SceneReference : public testing::Test {
     ASSERT_TRUE(loaded_) << "cannot read " << TABLETOP_REFERENCE_FRAME;
     ASSERT_TRUE(ResetScene());
   }
+  void TearDown() override {
+    if (started_) {
+      EXPECT_EQ(FrameErrors(), "");
+    }
+  }
 
   // How far the frame drawn now lies from the reference.
   static ImageDifference FromReference() {
