@@ -117,7 +117,10 @@ void Frame(benchmark::State& state) {
   }
 }
 
-void LeftPress(benchmark::State& state) {
+// A left press on the first figure, followed by the frame it asks for when
+// with_frame. Each press first drops the figure that the one before picked;
+// it stays on its field.
+void Press(benchmark::State& state, bool with_frame) {
   if (!UseBoard(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return;
   int x = 0;
   int y = 0;
@@ -128,21 +131,25 @@ void LeftPress(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    // Each press first drops the figure that the one before picked; it
-    // stays on its field.
     OnMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
-    OnDisplay();
+    if (with_frame) OnDisplay();
     glFinish();
   }
   if (g_selected_figure != 0) state.SkipWithError("a press missed the figure");
 }
+
+// What the user waits for.
+void LeftPress(benchmark::State& state) { Press(state, true); }
+// The picking pass alone, its share of that.
+void PickPass(benchmark::State& state) { Press(state, false); }
 
 // Board by board, so that each one's content is made once.
 void Register() {
   const long boards[][2] = {{2, 0}, {8, 0}, {8, 1}};
   for (const auto& board : boards) {
     for (auto* b : {benchmark::RegisterBenchmark("Frame", Frame),
-                    benchmark::RegisterBenchmark("LeftPress", LeftPress)}) {
+                    benchmark::RegisterBenchmark("LeftPress", LeftPress),
+                    benchmark::RegisterBenchmark("PickPass", PickPass)}) {
       b->ArgNames({"houses", "stacked"})->Args({board[0], board[1]});
       b->Unit(benchmark::kMillisecond)->UseRealTime();
     }

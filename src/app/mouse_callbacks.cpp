@@ -1,8 +1,9 @@
+#include "app/callbacks.h"
+
 #include <GL/freeglut_std.h>
 
 #include <cstddef>
 
-#include "app/callbacks.h"
 #include "app/game_state.h"
 #include "app/scene.h"
 #include "interaction/camera.h"
