@@ -6,8 +6,11 @@
 ASAN_BUILD="$TABLETOP_ROOT/build-asan"
 SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/sanitizer"
 
+# Debug, that is unoptimised: under the sanitizers it compiles about four
+# times faster than -O2, and the suite spends its time in the GL driver,
+# not in our code.
 build_asan() {
-  cmake -S "$TABLETOP_ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S "$TABLETOP_ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug \
     -DTABLETOP_SANITIZE=ON -DTABLETOP_BENCH=OFF -Wno-dev || return 1
   cmake --build "$ASAN_BUILD" -j "$(nproc)" || return 1
   ${CC:-cc} -shared -fPIC -O2 -Wall -Wextra -o "$ASAN_BUILD/keep_libraries_loaded.so" \
@@ -26,12 +29,14 @@ run_asan_tests() {
   (
     cd "$ASAN_BUILD" || exit 1
     export LD_PRELOAD="$ASAN_BUILD/keep_libraries_loaded.so${LD_PRELOAD:+:$LD_PRELOAD}"
-    # verify_asan_link_order: the preloaded library comes before the
-    # runtime, which is harmless since it intercepts nothing ASan does.
+    # verify_asan_link_order=0 lets the preloaded library come before the
+    # ASan runtime. It replaces only dlclose, whose interceptor merely notes
+    # that a library was unloaded, and no library is unloaded any more.
     export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0:log_path=$reports/asan"
     export LSAN_OPTIONS="suppressions=$SANITIZER_SUPPRESSIONS/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
-    ctest --output-on-failure -j 2
+    # A hung test fails after five minutes instead of eating the budget.
+    ctest --output-on-failure -j 2 --timeout 300
   ) || status=$?
   local report
   for report in "$reports"/*; do

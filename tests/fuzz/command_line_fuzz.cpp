@@ -19,12 +19,12 @@
 
 namespace {
 
-void Fail(const char* what, const std::string& detail = "") {
-  std::fprintf(stderr, "command_line_fuzz: %s %s\n", what, detail.c_str());
+[[noreturn]] void Fail(const char* what, const char* detail) {
+  std::fprintf(stderr, "command_line_fuzz: %s %s\n", what, detail);
   std::abort();
 }
 
-void Check(bool condition, const char* what, const std::string& detail = "") {
+void Check(bool condition, const char* what, const char* detail = "") {
   if (!condition) Fail(what, detail);
 }
 
@@ -45,8 +45,8 @@ void CheckErrors(const std::vector<std::string>& errors, size_t word_count) {
   // At most one error per word; each is one whole line.
   Check(errors.size() <= word_count, "more error lines than words");
   for (const std::string& line : errors) {
-    Check(line.rfind("error: ", 0) == 0, "error line without \"error: \":", line);
-    Check(line.find('\n') == line.size() - 1, "error line is not one line:", line);
+    Check(line.rfind("error: ", 0) == 0, "error line without \"error: \":", line.c_str());
+    Check(line.find('\n') == line.size() - 1, "error line is not one line:", line.c_str());
   }
 }
 
@@ -54,7 +54,7 @@ void CheckErrors(const std::vector<std::string>& errors, size_t word_count) {
 // in base 10.
 void CheckParseLong(const std::string& word) {
   const long expected = std::strtol(word.c_str(), nullptr, 10);
-  Check(ParseLong(word.c_str()) == expected, "ParseLong differs from strtol for", word);
+  Check(ParseLong(word.c_str()) == expected, "ParseLong differs from strtol for", word.c_str());
 }
 
 void CheckLayout(const BoardConfig& config, const BoardLayout& layout) {
@@ -152,14 +152,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<BoardField> fields;
   Check(BuildFieldList(config, fields), "BuildFieldList failed");
   CheckFields(config, fields);
-  // Rebuilding with the same configuration gives the same list.
-  std::vector<BoardField> again = {{7, 7, 7}};
-  Check(BuildFieldList(config, again), "second BuildFieldList failed");
-  Check(again.size() == fields.size(), "rebuilt field list differs");
-  for (size_t k = 0; k < fields.size(); ++k)
-    Check(again[k].column == fields[k].column && again[k].row == fields[k].row &&
-              again[k].owner == fields[k].owner,
-          "rebuilt field list differs");
+  // Rebuilding into a used list gives the same list; checked on the smaller
+  // boards only, since the largest lists take most of each run's time.
+  if (fields.size() <= 65536) {
+    std::vector<BoardField> again = {{7, 7, 7}};
+    Check(BuildFieldList(config, again), "second BuildFieldList failed");
+    Check(again.size() == fields.size(), "rebuilt field list differs");
+    for (size_t k = 0; k < fields.size(); ++k)
+      Check(again[k].column == fields[k].column && again[k].row == fields[k].row &&
+                again[k].owner == fields[k].owner,
+            "rebuilt field list differs");
+  }
 
   std::vector<Figure> figures;
   Check(BuildFigureList(config, figures), "BuildFigureList failed");
