@@ -268,15 +268,6 @@ class StateModel {
     return verdict;
   }
 
-  // Both keys must already hold the values for the call to be redundant.
-  Verdict UpdateBoth(const std::string& first, const std::string& second, const Values& values) {
-    const Verdict one = Update(first, values);
-    const Verdict two = Update(second, values);
-    if (one == CHANGED || two == CHANGED) return CHANGED;
-    if (one == UNMODELLED || two == UNMODELLED) return UNMODELLED;
-    return REDUNDANT;
-  }
-
   int Unit() const {
     const Values unit = Get("active texture");
     return unit.empty() ? 0 : static_cast<int>(unit[0]) - GL_TEXTURE0;
@@ -288,6 +279,24 @@ class StateModel {
       if (capability == c) return true;
     }
     return false;
+  }
+
+  // The texture bound to target on the active unit; GL starts with 0.
+  std::string BindingKey(double target) {
+    const std::string key = Key("binding", Unit(), target);
+    if (state_.count(key) == 0) Set(key, {0});
+    return key;
+  }
+
+  // A new texture's parameters of the kinds the program sets; empty for
+  // the others.
+  static Values InitialTexParameter(double name) {
+    if (name == GL_TEXTURE_MIN_FILTER) return {GL_NEAREST_MIPMAP_LINEAR};
+    if (name == GL_TEXTURE_MAG_FILTER) return {GL_LINEAR};
+    if (name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T) return {GL_REPEAT};
+    if (name == GL_GENERATE_MIPMAP) return {0};
+    if (name == GL_TEXTURE_MAX_ANISOTROPY_EXT) return {1};
+    return {};
   }
 
   std::string CapabilityKey(double capability) const {
@@ -318,7 +327,7 @@ class StateModel {
     if (n == "glViewport") return Update("viewport", a);
     if (n.rfind("glColor", 0) == 0) return Update("color", ColorOf(n, a));
     if (n == "glActiveTexture") return Update("active texture", a);
-    if (n == "glBindTexture") return Update(Key("binding", Unit(), a[0]), {a[1]});
+    if (n == "glBindTexture") return Update(BindingKey(a[0]), {a[1]});
     if (n == "glDeleteTextures") {
       for (std::size_t i = 1; i < a.size(); ++i) {
         for (auto& entry : state_) {
@@ -330,9 +339,12 @@ class StateModel {
       return NOT_STATE;
     }
     if (n.rfind("glTexParameter", 0) == 0) {
-      const Values bound = Get(Key("binding", Unit(), a[0]));
-      const std::string key =
-          Key("texture", bound.empty() ? -2 : bound[0]) + " " + std::to_string(a[1]);
+      const std::string key = Key("texture parameter", Get(BindingKey(a[0]))[0], a[1]);
+      if (state_.count(key) == 0) {
+        const Values initial = InitialTexParameter(a[1]);
+        if (initial.empty()) return Update(key, Values(a.begin() + 2, a.end()));
+        Set(key, initial);
+      }
       return Update(key, Values(a.begin() + 2, a.end()));
     }
     if (n.rfind("glTexEnv", 0) == 0) {
@@ -456,7 +468,6 @@ bool IsLightPlacement(const Call& call) {
 FrameCount Replay(StateModel& model, const std::vector<Call>& calls, std::size_t from,
                   bool verbose) {
   FrameCount count;
-  std::string previous_state_call = "(none)";
   std::vector<std::size_t> redundant_at;
   std::vector<Kind> kinds;
   for (std::size_t i = from; i < calls.size(); ++i) {
