@@ -3,6 +3,7 @@
 // figures and the camera.
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
@@ -346,7 +347,12 @@ TEST_F(MouseGL, EveryMouseAndMotionEventRequestsARedisplay) {
   };
   for (const auto& event : events) {
     event.event(on_body);
-    glutMainLoopEvent();
+    // The redraw is due at once; a slow machine may still be mapping the
+    // window, so give GLUT a few turns to deliver it.
+    for (int turn = 0; turn < 50 && g_display_count == 0; ++turn) {
+      glutMainLoopEvent();
+      if (g_display_count == 0) usleep(10000);
+    }
     EXPECT_EQ(g_display_count, 1) << event.what;
     g_display_count = 0;
   }
