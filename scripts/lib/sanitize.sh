@@ -6,11 +6,11 @@
 ASAN_BUILD="$TABLETOP_ROOT/build-asan"
 SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/sanitizer"
 
-# Debug, that is unoptimised: under the sanitizers it compiles about four
-# times faster than -O2, and the suite spends its time in the GL driver,
-# not in our code.
+# -O1: unoptimised, the texture generation under the sanitizers is some
+# fifty times slower and the suite takes four times as long; -O2 only
+# compiles longer.
 build_asan() {
-  cmake -S "$TABLETOP_ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug \
+  cmake -S "$TABLETOP_ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DTABLETOP_SANITIZE=ON -DTABLETOP_BENCH=OFF -Wno-dev || return 1
   cmake --build "$ASAN_BUILD" -j "$(nproc)" || return 1
   ${CC:-cc} -shared -fPIC -O2 -Wall -Wextra -o "$ASAN_BUILD/keep_libraries_loaded.so" \
