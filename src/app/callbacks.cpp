@@ -1,6 +1,6 @@
 #include "app/callbacks.h"
 
-#include <GL/freeglut_std.h>
+#include <GL/freeglut.h>
 #include <GL/gl.h>
 
 #include <cstdlib>
@@ -16,11 +16,16 @@ namespace {
 constexpr int kStartWidth = 640;
 constexpr int kStartHeight = 480;
 
-// Set when 'f' leaves fullscreen. freeglut leaves it by restoring the size
-// the window had before and drops a resize asked for while still
-// fullscreen, so the start size is asked for once more when the first
-// reshape after leaving reports another size.
-bool g_start_size_pending = false;
+// How many more times the start size may be asked for after 'f' left
+// fullscreen. freeglut carries out window changes at the end of its event
+// processing and leaves fullscreen by restoring the size the window had
+// before, dropping a resize asked for meanwhile; two quick presses of 'f'
+// can even leave it counting a 640 by 480 window as fullscreen. So until a
+// reshape reports the start size with freeglut out of fullscreen, every
+// reshape asks for the start size again; a few times at most, in case a
+// window manager will not grant it.
+constexpr int kStartSizeRequests = 4;
+int g_start_size_requests = 0;
 
 }  // namespace
 
@@ -43,9 +48,11 @@ void OnReshape(int width, int height) {
   g_window_width = width;
   g_window_height = height;
   glViewport(0, 0, width, height);
-  if (g_start_size_pending) {
-    g_start_size_pending = false;
-    if (width != kStartWidth || height != kStartHeight) {
+  if (g_start_size_requests > 0) {
+    if (width == kStartWidth && height == kStartHeight && glutGet(GLUT_FULL_SCREEN) == 0) {
+      g_start_size_requests = 0;
+    } else {
+      --g_start_size_requests;
       glutReshapeWindow(kStartWidth, kStartHeight);
     }
   }
@@ -71,10 +78,11 @@ void OnKeyboard(unsigned char key, int, int) {
     case 'f':
       if (!g_fullscreen) {
         glutFullScreen();
+        g_start_size_requests = 0;
         g_fullscreen = true;
       } else {
         glutReshapeWindow(kStartWidth, kStartHeight);
-        g_start_size_pending = true;
+        g_start_size_requests = kStartSizeRequests;
         g_fullscreen = false;
       }
       break;

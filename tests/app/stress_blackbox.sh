@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real tabletop binary ($1) on the X display of $DISPLAY under a few
+# The real tabletop binary ($1, started with the arguments that follow it)
+# on the X display of $DISPLAY under a few
 # thousand events of a restless user, sent through xdotool: pointer motion
 # over the window and along its edges, clicks and drags of buttons 1 to 3
 # (some carried out of the window), wheel clicks, the zoom and fullscreen
@@ -11,6 +12,7 @@
 # sent in batches of chained xdotool commands.
 set -u
 program=$1
+shift
 source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
 
 SEED=4711
@@ -42,7 +44,7 @@ printf '%s' $'\t\t\t\t=== Controls ===\n\n' \
   $'\twood plank\n' \
   $'\tstand circles\n' >"$work/expected_out"
 
-"$program" >"$work/out" 2>"$work/err" &
+"$program" "$@" >"$work/out" 2>"$work/err" &
 pid=$!
 if ! window=$(wait_for_window "$pid" 60); then
   echo "FAIL no window"; cat "$work/err"; exit 1
@@ -90,9 +92,29 @@ add() {
 
 move_to() { add mousemove --window "$window" "$1" "$2"; }
 
-# A press, motion in steps (a quarter of the drags leave the window, to
-# the right and below, where X keeps reporting the pointer to the window),
-# and the release.
+# The zoom keys, twice as often as the others: letters, capitals, white
+# space, digits and keys that GLUT reports to no callback of the program.
+KEYS=(plus minus a z y plus minus a z y b q x A Z Y F space Return Tab BackSpace Delete 1 0
+  Left Up F1 Home)
+
+any_key() {
+  rand 0 $((${#KEYS[@]} - 1))
+  add key --delay 1 "${KEYS[$r]}"
+}
+
+toggle_fullscreen() {
+  add key --delay 1 f
+  toggles=$((toggles + 1))
+  if [ $((toggles % 2)) -eq 1 ]; then
+    width=$screen_width; height=$screen_height
+  else
+    width=640; height=480
+  fi
+}
+
+# A press, motion in steps (a quarter of them jump out of the window, to
+# the right and below, where X goes on reporting the pointer to the window
+# while the button is held), and the release.
 drag() {
   local button=$1 steps step
   in_window
@@ -100,6 +122,13 @@ drag() {
   add mousedown "$button"
   rand 2 12; steps=$r
   for ((step = 0; step < steps; step++)); do
+    # Now and then a key in the middle of the drag, fullscreen included.
+    rand 0 99
+    if [ "$r" -lt 1 ]; then
+      toggle_fullscreen
+    elif [ "$r" -lt 6 ]; then
+      any_key
+    fi
     rand -30 30; x=$((x + r))
     rand -30 30; y=$((y + r))
     rand 0 3
@@ -116,8 +145,6 @@ drag() {
   add mouseup "$button"
 }
 
-KEYS=(plus minus a z y plus minus a z y b q x A Z Y F space Return Tab BackSpace Delete 1 0 Left Up F1 Home)
-
 next_event() {
   rand 0 99
   if [ "$r" -lt 35 ]; then
@@ -132,16 +159,9 @@ next_event() {
     in_window; move_to "$x" "$y"
     rand 1 5; add click "$r"
   elif [ "$r" -lt 94 ]; then
-    rand 0 $((${#KEYS[@]} - 1))
-    add key --delay 1 "${KEYS[$r]}"
+    any_key
   elif [ "$r" -lt 97 ]; then
-    add key --delay 1 f
-    toggles=$((toggles + 1))
-    if [ $((toggles % 2)) -eq 1 ]; then
-      width=$screen_width; height=$screen_height
-    else
-      width=640; height=480
-    fi
+    toggle_fullscreen
   else
     # A user dragging the border; sizes down to a single pixel.
     rand 0 3

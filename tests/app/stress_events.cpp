@@ -26,7 +26,7 @@ namespace {
 
 // A frame every so many events, as a busy event queue coalesces redisplays;
 // every frame costs tens of milliseconds on a software driver.
-constexpr int kFrameEvery = 25;
+constexpr int kFrameEvery = 40;
 // Window events that GLUT has queued (exposures, reshapes) are delivered
 // every so many events.
 constexpr int kPumpEvery = 40;
@@ -56,14 +56,12 @@ std::string KeyName(unsigned char key) {
 
 class StressRun {
  public:
-  explicit StressRun(uint32_t seed) : random_(seed) {
-    for (const Figure& figure : g_figures) start_figures_.push_back(figure);
-    field_count_ = g_fields.size();
-  }
+  explicit StressRun(uint32_t seed)
+      : random_(seed), start_figures_(g_figures), field_count_(g_fields.size()) {}
 
   StressTally Run(int events) {
     while (tally_.events < events && !failed_) NextAction();
-    if (!failed_) ToggleFullscreenTwice();
+    if (!failed_) LeaveFullscreen();
     return tally_;
   }
 
@@ -137,9 +135,9 @@ class StressRun {
       Key(AnyKey());
     } else if (roll < 884) {
       Fullscreen();
-    } else if (roll < 920) {
+    } else if (roll < 904) {
       ReshapeDirectly();
-    } else if (roll < 935) {
+    } else if (roll < 919) {
       ResizeWindow();
     } else {
       Motion(InWindow());
@@ -164,11 +162,13 @@ class StressRun {
   void Motion(Pointer p) {
     const int selected = g_selected_figure;
     std::optional<Figure> before;
-    if (selected >= 0 && selected < static_cast<int>(g_figures.size())) before = g_figures[selected];
+    if (selected >= 0 && selected < static_cast<int>(g_figures.size())) {
+      before = g_figures[static_cast<std::size_t>(selected)];
+    }
     CallbackEvent("motion to " + At(p.x, p.y), [&] { OnMotion(p.x, p.y); });
-    if (before && selected < static_cast<int>(g_figures.size()) &&
-        (g_figures[selected].x != before->x || g_figures[selected].z != before->z)) {
-      ++tally_.figure_moves;
+    if (before && !failed_) {
+      const Figure& after = g_figures[static_cast<std::size_t>(selected)];
+      if (after.x != before->x || after.z != before->z) ++tally_.figure_moves;
     }
   }
 
@@ -195,6 +195,7 @@ class StressRun {
     Button(GLUT_LEFT_BUTTON, GLUT_DOWN, p);
     const int steps = Uniform(1, 24);
     for (int i = 0; i < steps && !failed_; ++i) {
+      MaybeInterrupt();
       if (Chance(5)) {
         p = {p.x + Uniform(-3000, 3000), p.y + Uniform(-3000, 3000)};
       } else {
@@ -212,11 +213,24 @@ class StressRun {
     Button(button, GLUT_DOWN, p);
     const int steps = Uniform(1, 24);
     for (int i = 0; i < steps && !failed_; ++i) {
+      MaybeInterrupt();
       p = {p.x + Uniform(-40, 40), p.y + Uniform(-40, 40)};
       Motion(p);
     }
     if (failed_) return;
     Button(button, GLUT_UP, p);
+  }
+
+  // Now and then, in the middle of a drag: a key, a resize or fullscreen.
+  void MaybeInterrupt() {
+    const int roll = Uniform(0, 999);
+    if (roll < 40) {
+      Key(AnyKey());
+    } else if (roll < 48) {
+      ReshapeDirectly();
+    } else if (roll < 51) {
+      Fullscreen();
+    }
   }
 
   // 'f' goes through glutFullScreen or glutReshapeWindow; the reshape that
@@ -262,10 +276,12 @@ class StressRun {
     PumpUntilReshaped();
   }
 
-  void ToggleFullscreenTwice() {
+  // Into fullscreen if not there yet, and out: the window must come back at
+  // the start size, whatever size it had before.
+  void LeaveFullscreen() {
+    if (!g_fullscreen) Fullscreen();
     Fullscreen();
-    Fullscreen();
-    // Leaving fullscreen may take two reshapes (see OnReshape).
+    // Leaving fullscreen may take several reshapes (see OnReshape).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!failed_ && std::chrono::steady_clock::now() < deadline &&
            !(g_window_width == kSessionWidth && g_window_height == kSessionHeight &&
@@ -275,6 +291,7 @@ class StressRun {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_FALSE(g_fullscreen);
+    EXPECT_EQ(glutGet(GLUT_FULL_SCREEN), 0);
     EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), kSessionWidth);
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), kSessionHeight);
     EXPECT_EQ(g_window_width, kSessionWidth);

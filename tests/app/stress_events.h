@@ -22,8 +22,8 @@ struct StressTally {
 };
 
 // Registers OnReshape (counted) as the test window's reshape callback, runs
-// at least `events` events drawn from `seed`, and finally leaves fullscreen
-// if the run ended in it.
+// at least `events` events drawn from `seed`, and finally goes into
+// fullscreen and out with 'f', expecting the window back at 640 by 480.
 StressTally RunStress(uint32_t seed, int events);
 
 #endif

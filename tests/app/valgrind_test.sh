@@ -5,15 +5,16 @@
 # with board_pixel ($2); suppressions from $3; our sources are under $4.
 #
 # What counts: any error that the suppressions leave standing fails the
-# test (the suppressions only name the dynamic loader and the GL driver,
-# and only for errors whose innermost frame, or leaks whose allocating
-# caller, lies there), and so does a definitely or indirectly lost block.
-# The records that pass through our sources are pointed out.
+# test, and so does a definitely or indirectly lost block. The suppressions
+# name only the dynamic loader, the GL driver and libXi, and only errors
+# whose innermost frame, or leaks whose allocating caller, lies there. A
+# failure counts the records whose innermost frame lies in our code.
 #
 # The driver is Mesa's llvmpipe, forced so that a machine with a GPU runs
-# the same code: under valgrind it reports nothing of its own but leaks,
-# where softpipe, though faster, reports branches on the undefined texels
-# of the shadow texture when it builds that texture's mipmaps.
+# the same code. Under valgrind it reports nothing of its own but leaks;
+# softpipe, though faster, branches on the storage of the shadow texture,
+# which is made without data and stays undefined until the shadow capture
+# fills it.
 set -u
 program=$1
 board_pixel=$2
@@ -80,13 +81,11 @@ fi
 wait_for_first_frame "$window" 300 "$work/first.png" || { echo "FAIL nothing drawn"; exit 1; }
 echo "first frame after $((SECONDS - start)) s"
 
-# Frames: every motion and zoom key asks for one.
+# Every motion and zoom key asks for a frame. The drag comes first, while
+# board_pixel's default camera is the one shown.
 xdotool windowfocus --sync "$window"
-xdotool key --delay 50 plus minus
 xdotool mousemove --window "$window" "$foot_x" "$foot_y"
-wait_for_change "$window" 300 "$work/first.png" "$work/zoomed.png" ||
-  fail "the zoom keys changed nothing"
-
+sleep 1
 xdotool mousedown 1
 sleep 1
 for i in 1 2 3 4 5; do
@@ -95,14 +94,21 @@ for i in 1 2 3 4 5; do
   sleep 1
 done
 xdotool mouseup 1
-wait_for_change "$window" 300 "$work/zoomed.png" "$work/dragged.png" ||
+wait_for_change "$window" 300 "$work/first.png" "$work/dragged.png" ||
   fail "the left drag moved nothing"
+echo "figure dragged after $((SECONDS - start)) s"
 
 xdotool mousemove --window "$window" 320 300 mousedown 3
 sleep 1
 xdotool mousemove --window "$window" 280 280 mousemove --window "$window" 240 260 mouseup 3
 wait_for_change "$window" 300 "$work/dragged.png" "$work/turned.png" ||
   fail "the right drag turned nothing"
+echo "view turned after $((SECONDS - start)) s"
+
+xdotool key --delay 50 plus plus plus
+wait_for_change "$window" 300 "$work/turned.png" "$work/zoomed.png" ||
+  fail "the zoom keys changed nothing"
+echo "zoomed after $((SECONDS - start)) s"
 
 xdotool key Escape
 if ! wait_for_exit "$pid" 600; then
@@ -133,9 +139,20 @@ records >"$work/records"
 errors=$(sed -n 's/.*ERROR SUMMARY: \([0-9,]*\) errors.*/\1/p' "$log" | tr -d ,)
 if [ "$EXIT_STATUS" = 99 ] || [ "${errors:-1}" != 0 ]; then
   fail "valgrind reports ${errors:-?} errors (exit status $EXIT_STATUS)"
-  ours=$(awk -v src="$sources/src/" 'BEGIN { RS = "" } index($0, src) { n++ } END { print n + 0 }' \
-    "$work/records")
-  echo "$ours of the records below pass through $sources/src:"
+  # Where each record happened: its innermost frame outside valgrind's own
+  # replacements of malloc, memcpy and the like.
+  ours=$(awk -v src="$sources/" '
+    BEGIN { RS = "" }
+    {
+      n = split($0, line, "\n")
+      for (i = 2; i <= n; i++) {
+        if (line[i] !~ /^ *(at|by) 0x/ || line[i] ~ /vgpreload_/) continue
+        if (index(line[i], src) || index(line[i], "/usr/include/")) count++
+        break
+      }
+    }
+    END { print count + 0 }' "$work/records")
+  echo "$ours of these records happened in our code:"
   cat "$work/records"
 elif [ "$EXIT_STATUS" != 0 ]; then
   fail "exit status $EXIT_STATUS"
