@@ -16,16 +16,23 @@ namespace {
 constexpr int kStartWidth = 640;
 constexpr int kStartHeight = 480;
 
-// How many more times the start size may be asked for after 'f' left
-// fullscreen. freeglut carries out window changes at the end of its event
-// processing and leaves fullscreen by restoring the size the window had
-// before, dropping a resize asked for meanwhile; two quick presses of 'f'
-// can even leave it counting a 640 by 480 window as fullscreen. So until a
-// reshape reports the start size with freeglut out of fullscreen, every
-// reshape asks for the start size again; a few times at most, in case a
-// window manager will not grant it.
-constexpr int kStartSizeRequests = 4;
-int g_start_size_requests = 0;
+// Leaving fullscreen. freeglut carries out window changes at the end of its
+// event processing, and leaves fullscreen by restoring the size the window
+// had before and dropping a resize asked for meanwhile. So the reshapes
+// after 'f' left are watched: each that reports another size than the start
+// size, or comes while freeglut still counts the window as fullscreen, asks
+// for the start size again. A few at most, in case a window manager will
+// not grant it.
+//
+// Normally the first reshape to the start size ends the watch. But when 'f'
+// left before the reshape of going in had arrived, that reshape is still to
+// come, may be followed by one to the start size that freeglut carried out
+// while going in, and only then by the restored size: the watch then runs
+// to its end.
+constexpr int kWatchedReshapes = 5;
+int g_reshapes_to_watch = 0;
+bool g_watch_through = false;
+bool g_reshaped_since_going_in = false;
 
 }  // namespace
 
@@ -48,12 +55,13 @@ void OnReshape(int width, int height) {
   g_window_width = width;
   g_window_height = height;
   glViewport(0, 0, width, height);
-  if (g_start_size_requests > 0) {
-    if (width == kStartWidth && height == kStartHeight && glutGet(GLUT_FULL_SCREEN) == 0) {
-      g_start_size_requests = 0;
-    } else {
-      --g_start_size_requests;
+  if (g_fullscreen) g_reshaped_since_going_in = true;
+  if (g_reshapes_to_watch > 0) {
+    --g_reshapes_to_watch;
+    if (width != kStartWidth || height != kStartHeight || glutGet(GLUT_FULL_SCREEN) != 0) {
       glutReshapeWindow(kStartWidth, kStartHeight);
+    } else if (!g_watch_through) {
+      g_reshapes_to_watch = 0;
     }
   }
 }
@@ -78,11 +86,13 @@ void OnKeyboard(unsigned char key, int, int) {
     case 'f':
       if (!g_fullscreen) {
         glutFullScreen();
-        g_start_size_requests = 0;
+        g_reshapes_to_watch = 0;
+        g_reshaped_since_going_in = false;
         g_fullscreen = true;
       } else {
         glutReshapeWindow(kStartWidth, kStartHeight);
-        g_start_size_requests = kStartSizeRequests;
+        g_reshapes_to_watch = kWatchedReshapes;
+        g_watch_through = !g_reshaped_since_going_in;
         g_fullscreen = false;
       }
       break;

@@ -189,8 +189,10 @@ done
 echo "sent $sent events, $toggles fullscreen toggles"
 
 if alive; then
-  # Out of fullscreen: 640 by 480 whatever size the window had before.
+  # Out of fullscreen: 640 by 480 whatever size the window had before. The
+  # program works through the queued events first.
   xdotool mouseup 1 mouseup 2 mouseup 3 2>/dev/null
+  sleep 2
   if [ $((toggles % 2)) -eq 0 ]; then
     xdotool key --delay 1 f
     sleep 1
