@@ -15,7 +15,6 @@
 // extensions of that driver that the program asks about. The content is
 // the program's own (CreateContent) at house sizes 2 and 8, in a 640 by 480
 // window. --verbose lists every call of the second frame at house size 2.
-#include <GL/freeglut.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -34,12 +33,6 @@
 #include "math/matrix.h"
 #include "render/render_scene.h"
 #include "test_matrices.h"
-
-int FGAPIENTRY glutGet(GLenum query) {
-  if (query == GLUT_WINDOW_WIDTH) return g_window_width;
-  if (query == GLUT_WINDOW_HEIGHT) return g_window_height;
-  return 0;
-}
 
 namespace {
 

@@ -10,13 +10,6 @@
 #include "app/game_state.h"
 #include "fake_gl.h"
 
-// The shadow capture asks GLUT for the window's size.
-int FGAPIENTRY glutGet(GLenum query) {
-  if (query == GLUT_WINDOW_WIDTH) return g_window_width;
-  if (query == GLUT_WINDOW_HEIGHT) return g_window_height;
-  return 0;
-}
-
 int main() {
   fake_gl::Reset();
   g_board_layout = ComputeLayout(g_board_config);
