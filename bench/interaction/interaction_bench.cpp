@@ -10,16 +10,15 @@
 // the same board with 256 figures, and "stacked" has all 256 of them on one
 // field under the pointer, the most hit records a pick can meet.
 #include <GL/freeglut.h>
-#include <GL/glu.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/callbacks.h"
 #include "app/content.h"
 #include "app/game_state.h"
+#include "frame_projection.h"
 #include "gl/gl_headers.h"
 #include "render/dude_mesh.h"
 
@@ -92,21 +91,8 @@ bool UseBoard(benchmark::State& state, int house_size, bool stacked) {
 
 // The GLUT pointer on the first figure's body in the last frame.
 void PointerOnFirstFigure(int& x, int& y) {
-  GLdouble projection[16];
-  GLdouble modelview[16];
-  for (int i = 0; i < 16; ++i) {
-    projection[i] = g_frame_projection.m[i];
-    modelview[i] = g_frame_modelview.m[i];
-  }
-  const GLint viewport[4] = {0, 0, kWidth, kHeight};
-  GLdouble wx = 0;
-  GLdouble wy = 0;
-  GLdouble wz = 0;
   const Figure& figure = g_figures.front();
-  gluProject(figure.x, 3.5 * g_dude_mesh->Unit(), figure.z, modelview, projection, viewport, &wx,
-             &wy, &wz);
-  x = static_cast<int>(std::floor(wx));
-  y = kHeight - 1 - static_cast<int>(std::floor(wy));
+  ProjectToWindow(figure.x, 3.5f * g_dude_mesh->Unit(), figure.z, &x, &y);
 }
 
 void Frame(benchmark::State& state) {

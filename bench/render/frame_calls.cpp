@@ -15,11 +15,9 @@
 // extensions of that driver that the program asks about. The content is
 // the program's own (CreateContent) at house sizes 2 and 8, in a 640 by 480
 // window. --verbose lists every call of the second frame at house size 2.
-#include <GL/freeglut.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -32,13 +30,9 @@
 #include "app/scene.h"
 #include "fake_gl.h"
 #include "gl/texture_params.h"
+#include "math/matrix.h"
 #include "render/render_scene.h"
-
-int FGAPIENTRY glutGet(GLenum query) {
-  if (query == GLUT_WINDOW_WIDTH) return g_window_width;
-  if (query == GLUT_WINDOW_HEIGHT) return g_window_height;
-  return 0;
-}
+#include "test_matrices.h"
 
 namespace {
 
@@ -65,68 +59,6 @@ std::string Describe(const Call& call) {
   std::ostringstream out;
   fake_gl::PrintTo(call, &out);
   return out.str();
-}
-
-struct Matrix {
-  double m[16];  // column-major, as GL
-
-  static Matrix Identity() {
-    Matrix r{};
-    for (int i = 0; i < 4; ++i) r.m[i * 5] = 1.0;
-    return r;
-  }
-
-  Matrix Times(const Matrix& b) const {
-    Matrix r{};
-    for (int column = 0; column < 4; ++column) {
-      for (int row = 0; row < 4; ++row) {
-        double sum = 0.0;
-        for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * b.m[column * 4 + k];
-        r.m[column * 4 + row] = sum;
-      }
-    }
-    return r;
-  }
-};
-
-Matrix Translation(double x, double y, double z) {
-  Matrix r = Matrix::Identity();
-  r.m[12] = x;
-  r.m[13] = y;
-  r.m[14] = z;
-  return r;
-}
-
-Matrix Scaling(double x, double y, double z) {
-  Matrix r = Matrix::Identity();
-  r.m[0] = x;
-  r.m[5] = y;
-  r.m[10] = z;
-  return r;
-}
-
-// glRotate's matrix: angle in degrees about the normalised axis.
-Matrix Rotation(double degrees, double x, double y, double z) {
-  const double length = std::sqrt(x * x + y * y + z * z);
-  if (length == 0.0) return Matrix::Identity();
-  x /= length;
-  y /= length;
-  z /= length;
-  const double a = degrees * M_PI / 180.0;
-  const double c = std::cos(a);
-  const double s = std::sin(a);
-  const double t = 1.0 - c;
-  Matrix r = Matrix::Identity();
-  r.m[0] = x * x * t + c;
-  r.m[1] = y * x * t + z * s;
-  r.m[2] = x * z * t - y * s;
-  r.m[4] = x * y * t - z * s;
-  r.m[5] = y * y * t + c;
-  r.m[6] = y * z * t + x * s;
-  r.m[8] = x * z * t + y * s;
-  r.m[9] = y * z * t - x * s;
-  r.m[10] = z * z * t + c;
-  return r;
 }
 
 // GL's state as the calls set it, from the initial state of a fresh
@@ -172,7 +104,7 @@ class StateModel {
       Set(Key("light", light, GL_LINEAR_ATTENUATION), {0});
       Set(Key("light", light, GL_QUADRATIC_ATTENUATION), {0});
     }
-    modelview_.push_back(Matrix::Identity());
+    modelview_.push_back(Matrix4::Identity());
   }
 
   Verdict Apply(const Call& call, Kind* kind) {
@@ -366,7 +298,7 @@ class StateModel {
         Forget(Key("light", a[0], a[1]));
         return UNMODELLED;
       }
-      const Matrix& m = modelview_.back();
+      const Matrix4& m = modelview_.back();
       Values eye(values.size(), 0.0);
       const int terms = a[1] == GL_POSITION ? 4 : 3;
       for (int row = 0; row < terms; ++row) {
@@ -419,24 +351,24 @@ class StateModel {
     const Values& a = call.args;
     if (n == "glMatrixMode") return Update("matrix mode", a);
     if (Get("matrix mode") != Values{GL_MODELVIEW}) return NOT_STATE;
-    Matrix& top = modelview_.back();
+    Matrix4& top = modelview_.back();
     if (n == "glPushMatrix") {
       modelview_.push_back(top);
     } else if (n == "glPopMatrix") {
       if (modelview_.size() > 1) modelview_.pop_back();
     } else if (n == "glLoadIdentity") {
-      top = Matrix::Identity();
+      top = Matrix4::Identity();
       modelview_known_ = true;
     } else if (n == "glTranslatef") {
-      top = top.Times(Translation(a[0], a[1], a[2]));
+      top = top.Multiply(test_matrix::Translation(a[0], a[1], a[2]));
     } else if (n == "glRotatef") {
-      top = top.Times(Rotation(a[0], a[1], a[2], a[3]));
+      top = top.Multiply(test_matrix::Rotation(a[0], a[1], a[2], a[3]));
     } else if (n == "glScalef") {
-      top = top.Times(Scaling(a[0], a[1], a[2]));
+      top = top.Multiply(test_matrix::Scaling(a[0], a[1], a[2]));
     } else if (n == "glLoadMatrixf" || n == "glMultMatrixf") {
-      Matrix m{};
-      for (int i = 0; i < 16; ++i) m.m[i] = a[i];
-      top = n == "glLoadMatrixf" ? m : top.Times(m);
+      Matrix4 m;
+      for (int i = 0; i < 16; ++i) m.m[i] = static_cast<float>(a[i]);
+      top = n == "glLoadMatrixf" ? m : top.Multiply(m);
       modelview_known_ = true;
     } else {
       modelview_known_ = false;
@@ -445,7 +377,7 @@ class StateModel {
   }
 
   std::map<std::string, Values> state_;
-  std::vector<Matrix> modelview_;
+  std::vector<Matrix4> modelview_;
   bool modelview_known_ = true;
   bool inside_begin_ = false;
 };

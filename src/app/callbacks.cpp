@@ -1,13 +1,13 @@
 #include "app/callbacks.h"
 
 #include <GL/freeglut.h>
-#include <GL/gl.h>
 
 #include <cstdlib>
 
 #include "app/content.h"
 #include "app/game_state.h"
 #include "app/scene.h"
+#include "gl/gl_headers.h"
 #include "render/render_scene.h"
 
 namespace {

@@ -7,20 +7,8 @@
 #include "app/callbacks.h"
 #include "app/command_line.h"
 #include "app/content.h"
+#include "app/controls.h"
 #include "app/game_state.h"
-
-namespace {
-
-const char* const kControls[] = {
-    "\t\t\t\t=== Controls ===\n\n",
-    "drag your right mouse button to rotate the scene\n",
-    "drag your left mouse button to move arround figures\n",
-    "use buttons '+' ('a') and '-' ('z', 'y') to zoom the scene\n",
-    "button 'f' toggles fullscreen display\n",
-    "press 'esc' to exit the game\n\n",
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   for (const std::string& line : ParseCommandLine(argc, argv, g_board_config))
@@ -33,8 +21,7 @@ int main(int argc, char** argv) {
   glutInitWindowSize(g_window_width, g_window_height);
   glutCreateWindow("Game by -Morvane-");
 
-  for (const char* text : kControls) std::fputs(text, stdout);
-  std::fflush(stdout);
+  PrintControls();
 
   if (!CreateContent()) {
     ReleaseContent();

@@ -1,9 +1,12 @@
+// CaptureGLState: the state cache's record read back from the current
+// context, asking only for the state that its version and extensions have.
+#include "gl/gl_state.h"
+
 #include <cstdint>
 #include <type_traits>
 
 #include "gl/gl_info.h"
 #include "gl/gl_loader.h"
-#include "gl/gl_state.h"
 
 namespace {
 

@@ -262,6 +262,42 @@ TEST_F(ContentCalls, NoMemoryForTheMeshArrays) {
   ExpectNoContent();
 }
 
+// With houses of 256 by 256 figures, the field list (6.3 MB) and
+// the figure list (4.2 MB) are the only requests of 4 MB or more: the
+// first fails, or the first goes through and the second fails.
+TEST_F(ContentCalls, NoMemoryForAListFailsQuietlyAfterTheTextures) {
+  struct Case {
+    const char* list;
+    int served;
+    bool fields_made;
+  };
+  for (const Case& c : {Case{"fields", 0, false}, Case{"figures", 1, true}}) {
+    SCOPED_TRACE(c.list);
+    ReleaseContent();
+    SetUp();
+    g_board_config.house_size = 256;
+    g_board_layout = ComputeLayout(g_board_config);
+    Console console;
+    {
+      allocation_failure::Scope scope;
+      allocation_failure::FailNewFrom(4000000, c.served);
+      console = Create();
+    }
+    EXPECT_FALSE(console.created);
+    EXPECT_EQ(console.out, kProgress);
+    EXPECT_EQ(console.err, "");
+    for (Texture2D* texture : Textures()) EXPECT_NE(texture, nullptr);
+    EXPECT_NE(g_dude_mesh, nullptr);
+    EXPECT_EQ(g_fields.empty(), !c.fields_made);
+    EXPECT_TRUE(g_figures.empty());
+
+    fake_gl::ClearCalls();
+    ReleaseContent();
+    EXPECT_EQ(fake_gl::Count("glDeleteTextures"), 8);
+    ExpectNoContent();
+  }
+}
+
 TEST_F(ContentCalls, OptionalFeaturesFollowTheVersionAndTheExtensions) {
   struct Case {
     const char* version;

@@ -1,27 +1,22 @@
 #!/usr/bin/env bash
 # Starts the real tabletop binary ($1) on the X display of $DISPLAY, waits
 # for its first frame, uses the zoom and fullscreen keys, ends it with Esc
-# and checks its console output byte for byte and its exit status; once
-# more on a driver without anisotropic filtering, which must warn.
+# and checks its console output byte for byte (standard output against what
+# expected-console, $2, prints) and its exit status; once more on a driver
+# without anisotropic filtering, which must warn.
 set -u
 program=$1
+expected_console=$2
 source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-printf '%s' $'\t\t\t\t=== Controls ===\n\n' \
-  $'drag your right mouse button to rotate the scene\n' \
-  $'drag your left mouse button to move arround figures\n' \
-  $'use buttons \'+\' (\'a\') and \'-\' (\'z\', \'y\') to zoom the scene\n' \
-  $'button \'f\' toggles fullscreen display\n' \
-  $'press \'esc\' to exit the game\n\n' \
-  $'generating dude mesh ...\n' \
-  $'generating textures ...\n' \
-  $'\tboard paper\n' \
-  $'\twood plank\n' \
-  $'\tstand circles\n' >"$work/expected_out"
+if ! "$expected_console" >"$work/expected_out"; then
+  echo "FAIL expected-console could not tell the expected output"
+  exit 1
+fi
 
 fail() {
   echo "FAIL $1"

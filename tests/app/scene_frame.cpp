@@ -1,17 +1,16 @@
 #include "scene_frame.h"
 
 #include <GL/freeglut.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "app/callbacks.h"
 #include "app/content.h"
 #include "app/game_state.h"
 #include "app/scene.h"
+#include "frame_projection.h"
 #include "render/render_scene.h"
 #include "gl_test_window.h"
 
@@ -86,20 +85,8 @@ Image DrawFrame() {
 const std::string& FrameErrors() { return g_frame_errors; }
 
 bool PixelOf(float x, float y, float z, int* column, int* row) {
-  GLdouble projection[16];
-  GLdouble modelview[16];
-  for (int i = 0; i < 16; ++i) {
-    projection[i] = g_frame_projection.m[i];
-    modelview[i] = g_frame_modelview.m[i];
-  }
-  const GLint viewport[4] = {0, 0, g_window_width, g_window_height};
-  GLdouble wx = 0;
-  GLdouble wy = 0;
-  GLdouble wz = 0;
-  if (!gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz)) return false;
-  *column = static_cast<int>(std::floor(wx));
-  *row = g_window_height - 1 - static_cast<int>(std::floor(wy));
-  return *column >= 0 && *column < g_window_width && *row >= 0 && *row < g_window_height;
+  return ProjectToWindow(x, y, z, column, row) && *column >= 0 && *column < g_window_width &&
+         *row >= 0 && *row < g_window_height;
 }
 
 Image Downscale(const Image& image, int factor) {

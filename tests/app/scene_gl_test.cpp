@@ -24,6 +24,7 @@
 #include "render/dude_mesh.h"
 #include "render/render_scene.h"
 #include "scene_frame.h"
+#include "test_matrices.h"
 
 namespace {
 
@@ -253,48 +254,9 @@ TEST_F(SceneGL, ShadowsDarkenTheBoardBesideNothing) {
   EXPECT_GE(on_bare_paper, 1);
 }
 
-float Radians(float degrees) { return degrees * 3.14159265f / 180.0f; }
-
-Matrix4 Translation(float x, float y, float z) {
-  Matrix4 m = Matrix4::Identity();
-  m.m[12] = x;
-  m.m[13] = y;
-  m.m[14] = z;
-  return m;
-}
-
-Matrix4 RotationX(float degrees) {
-  Matrix4 m = Matrix4::Identity();
-  const float c = std::cos(Radians(degrees));
-  const float s = std::sin(Radians(degrees));
-  m.m[5] = c;
-  m.m[6] = s;
-  m.m[9] = -s;
-  m.m[10] = c;
-  return m;
-}
-
-Matrix4 RotationY(float degrees) {
-  Matrix4 m = Matrix4::Identity();
-  const float c = std::cos(Radians(degrees));
-  const float s = std::sin(Radians(degrees));
-  m.m[0] = c;
-  m.m[2] = -s;
-  m.m[8] = s;
-  m.m[10] = c;
-  return m;
-}
-
-// gluPerspective's matrix: 45 degrees, near 0.01, far 10.
-Matrix4 Perspective(double aspect) {
-  const double f = 1.0 / std::tan(Radians(22.5f));
-  Matrix4 m;
-  m.m[0] = static_cast<float>(f / aspect);
-  m.m[5] = static_cast<float>(f);
-  m.m[10] = static_cast<float>((10.0 + 0.01) / (0.01 - 10.0));
-  m.m[11] = -1.0f;
-  m.m[14] = static_cast<float>(2.0 * 10.0 * 0.01 / (0.01 - 10.0));
-  return m;
+// gluPerspective's matrix as the frame sets it: 45 degrees, near 0.01, far 10.
+Matrix4 FramePerspective(double aspect) {
+  return test_matrix::Perspective(45.0, aspect, 0.01, 10.0);
 }
 
 void ExpectMatrixNear(const Matrix4& actual, const Matrix4& expected) {
@@ -308,8 +270,10 @@ TEST_F(SceneGL, DisplayCallbackKeepsTheMatricesOfTheFrameItDrew) {
   // The default camera: up 0.1 and back 1.3, tipped 76.5 degrees about x
   // after turning 2.7 degrees about the vertical.
   ExpectMatrixNear(g_frame_modelview,
-                   Translation(0.0f, 0.1f, -1.3f).Multiply(RotationX(76.5f)).Multiply(RotationY(2.7f)));
-  ExpectMatrixNear(g_frame_projection, Perspective(640.0 / 480.0));
+                   test_matrix::Translation(0.0, 0.1, -1.3)
+                       .Multiply(test_matrix::RotationX(76.5))
+                       .Multiply(test_matrix::RotationY(2.7)));
+  ExpectMatrixNear(g_frame_projection, FramePerspective(640.0 / 480.0));
 }
 
 TEST_F(SceneGL, APickingPassLeavesTheFrameMatricesAlone) {
@@ -373,7 +337,7 @@ TEST_F(SceneGL, FrameFollowsTheSizeOfTheLastReshape) {
     testing::internal::CaptureStderr();
     OnDisplay();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    ExpectMatrixNear(g_frame_projection, Perspective(c.aspect));
+    ExpectMatrixNear(g_frame_projection, FramePerspective(c.aspect));
   }
 }
 

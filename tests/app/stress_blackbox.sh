@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# The real tabletop binary ($1, started with the arguments that follow it)
+# The real tabletop binary ($1, started with the arguments that follow $2)
 # on the X display of $DISPLAY under a few
 # thousand events of a restless user, sent through xdotool: pointer motion
 # over the window and along its edges, clicks and drags of buttons 1 to 3
 # (some carried out of the window), wheel clicks, the zoom and fullscreen
 # keys and other keys, window resizes down to 1 by 1. Then the window must
 # come back to 640 by 480 with the fullscreen key and still draw, and Esc
-# must end the program with status 0 and nothing on standard error.
+# must end the program with status 0, nothing on standard error and on
+# standard output what expected-console ($2) prints.
 #
 # The events come from a fixed seed (printed; bash's generator) and are
 # sent in batches of chained xdotool commands.
 set -u
 program=$1
-shift
+expected_console=$2
+shift 2
 source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
 
 SEED=4711
@@ -32,17 +34,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-printf '%s' $'\t\t\t\t=== Controls ===\n\n' \
-  $'drag your right mouse button to rotate the scene\n' \
-  $'drag your left mouse button to move arround figures\n' \
-  $'use buttons \'+\' (\'a\') and \'-\' (\'z\', \'y\') to zoom the scene\n' \
-  $'button \'f\' toggles fullscreen display\n' \
-  $'press \'esc\' to exit the game\n\n' \
-  $'generating dude mesh ...\n' \
-  $'generating textures ...\n' \
-  $'\tboard paper\n' \
-  $'\twood plank\n' \
-  $'\tstand circles\n' >"$work/expected_out"
+if ! "$expected_console" >"$work/expected_out"; then
+  echo "FAIL expected-console could not tell the expected output"
+  exit 1
+fi
 
 "$program" "$@" >"$work/out" 2>"$work/err" &
 pid=$!

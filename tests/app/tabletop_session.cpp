@@ -1,6 +1,5 @@
 #include "tabletop_session.h"
 
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "app/callbacks.h"
 #include "app/content.h"
 #include "app/game_state.h"
+#include "frame_projection.h"
 #include "gl/gl_headers.h"
 #include "gl_test_window.h"
 #include "interaction/camera.h"
@@ -53,20 +53,9 @@ void ResetTabletop() {
 
 Pointer PointerAt(float x, float y, float z) {
   EXPECT_TRUE(g_frame_drawn);
-  GLdouble projection[16];
-  GLdouble modelview[16];
-  for (int i = 0; i < 16; ++i) {
-    projection[i] = g_frame_projection.m[i];
-    modelview[i] = g_frame_modelview.m[i];
-  }
-  const GLint viewport[4] = {0, 0, g_window_width, g_window_height};
-  GLdouble wx = 0;
-  GLdouble wy = 0;
-  GLdouble wz = 0;
-  EXPECT_TRUE(gluProject(x, y, z, modelview, projection, viewport, &wx, &wy, &wz));
-  // The pixel that holds the point; GLUT counts rows from the top.
-  return {static_cast<int>(std::floor(wx)),
-          g_window_height - 1 - static_cast<int>(std::floor(wy))};
+  Pointer pointer{0, 0};
+  EXPECT_TRUE(ProjectToWindow(x, y, z, &pointer.x, &pointer.y));
+  return pointer;
 }
 
 Pointer PointerAtBoard(float x, float z) { return PointerAt(x, 0.0f, z); }

@@ -14,8 +14,9 @@ bool Available();
 // While on, new (std::nothrow) returns null.
 void FailNothrowNew(bool fail);
 // While not 0, the throwing operator new throws std::bad_alloc for every
-// request of at least bytes.
-void FailNewFrom(std::size_t bytes);
+// request of at least bytes, once the first `after` such requests have
+// been served.
+void FailNewFrom(std::size_t bytes, int after = 0);
 
 // Turns both off when it goes out of scope.
 class Scope {

@@ -5,15 +5,11 @@
 #include <cmath>
 #include <random>
 
+#include "test_matrices.h"
+
 namespace {
 
-Matrix4 Translation(float tx, float ty, float tz) {
-  Matrix4 m = Matrix4::Identity();
-  m.m[12] = tx;
-  m.m[13] = ty;
-  m.m[14] = tz;
-  return m;
-}
+using test_matrix::Translation;
 
 void ExpectNear(const Matrix4& actual, const Matrix4& expected, float tolerance) {
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual.m[i], expected.m[i], tolerance) << "element " << i;
@@ -70,8 +66,7 @@ TEST(Matrix4, MinorDeletesColumnThenRow) {
 }
 
 TEST(Matrix4, MultiplyPutsThisOnTheLeft) {
-  Matrix4 scale = Matrix4::Identity();
-  scale.m[0] = 2.0f;
+  const Matrix4 scale = test_matrix::Scaling(2.0, 1.0, 1.0);
   const Matrix4 t = Translation(1.0f, 0.0f, 0.0f);
   // scale × translate moves first, then scales: x = 2 (0 + 1).
   EXPECT_FLOAT_EQ(scale.Multiply(t).Transform({0, 0, 0, 1}).x, 2.0f);

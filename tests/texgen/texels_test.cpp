@@ -114,6 +114,29 @@ TEST(WoodTexel, EveryTexelLiesBetweenLightAndDarkWood) {
   EXPECT_NEAR(highest, 1.0f, 1e-6f);
 }
 
+// Where s and t are whole multiples of 1/4, x = 4s and y = 4t are whole
+// numbers, every noise term samples a lattice point and is 0, and the rings
+// alone set the colour: p = (x + 5, -1, y + 2), and with the unit axis
+// a = (1, 3, 20) / sqrt(410) the squared distance from the axis is
+// r^2 = |p|^2 - (a . p)^2. Worked out by hand:
+//   s = 0,   t = 0: p = (5, -1, 2), |p|^2 = 30, a . p = 42 / sqrt(410),
+//     r^2 = 30 - 1764/410 = 25.69756, r = 5.069276, sin(50 r) = 0.84427,
+//     ring = 0.92213, v = ring^4 = 0.72306;
+//   s = 1/4, t = 0: p = (6, -1, 2), |p|^2 = 41, a . p = 43 / sqrt(410),
+//     r^2 = 41 - 1849/410 = 36.49024, r = 6.040716, sin(50 r) = 0.42854,
+//     ring = 0.71427, v = 0.26029.
+// A wrong axis, offset, ring frequency or exponent moves v by far more
+// than the tolerance (ring^2 in place of ring^4 gives 0.85 and 0.51).
+TEST(WoodTexel, OnTheNoiseLatticeTheRingsAloneSetTheColour) {
+  const struct {
+    float s, t, v;
+  } cases[] = {{0.0f, 0.0f, 0.72306f}, {0.25f, 0.0f, 0.26029f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "s " << c.s << ", t " << c.t);
+    ExpectColourNear(WoodTexel(c.s, c.t), kWoodLight + (kWoodDark - kWoodLight) * c.v, 1e-3f);
+  }
+}
+
 TEST(StandCircleTexel, EdgeOfTheRingAtRadius047IsOpaqueAndBeyondIsTransparent) {
   // s = 0.5 - r is exact for r near 0.47, and so is s - 0.5 = -r; a texel on
   // the axis t = 0.5 (or s = 0.5) then lies at radius r exactly.

@@ -1,0 +1,22 @@
+#include "app/controls.h"
+
+#include <cstdio>
+
+namespace {
+
+// Printed as they stand, spelling included.
+const char* const kControls[] = {
+    "\t\t\t\t=== Controls ===\n\n",
+    "drag your right mouse button to rotate the scene\n",
+    "drag your left mouse button to move arround figures\n",
+    "use buttons '+' ('a') and '-' ('z', 'y') to zoom the scene\n",
+    "button 'f' toggles fullscreen display\n",
+    "press 'esc' to exit the game\n\n",
+};
+
+}  // namespace
+
+void PrintControls() {
+  for (const char* text : kControls) std::fputs(text, stdout);
+  std::fflush(stdout);
+}

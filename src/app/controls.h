@@ -1,0 +1,9 @@
+#ifndef TABLETOP_APP_CONTROLS_H
+#define TABLETOP_APP_CONTROLS_H
+
+// Writes the controls to standard output, as start-up shows them once the
+// window is open, and flushes it. The black-box tests compare the
+// program's console against this same text.
+void PrintControls();
+
+#endif
