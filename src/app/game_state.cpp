@@ -11,6 +11,7 @@ BoardConfig g_board_config;
 BoardLayout g_board_layout = ComputeLayout(g_board_config);
 
 int g_selected_figure = -1;
+DragGrab g_drag_grab;
 float g_last_mouse_x = 0.0f;
 float g_last_mouse_y = 0.0f;
 

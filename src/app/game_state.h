@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "interaction/dragging.h"
 #include "math/matrix.h"
 
 class GLState;
@@ -25,8 +26,10 @@ extern int g_window_height;
 extern BoardConfig g_board_config;
 extern BoardLayout g_board_layout;
 
-// Index into g_figures of the figure being dragged, -1 for none.
+// Index into g_figures of the figure being dragged, -1 for none, and where
+// it is held; every mouse button event ends a drag and lets go of the grab.
 extern int g_selected_figure;
+extern DragGrab g_drag_grab;
 // Pointer position of the last mouse or motion event in normalised device
 // coordinates: x -1 at the left edge, y +1 at the top edge.
 extern float g_last_mouse_x;

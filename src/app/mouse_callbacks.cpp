@@ -38,6 +38,7 @@ void OnMouse(int button, int state, int x, int y) {
   g_last_mouse_y = pointer.y;
 
   DropSelection(g_selected_figure, g_figures, g_fields, g_board_layout);
+  g_drag_grab = DragGrab{};
 
   const MouseButtonEffect effect = MouseButtonTransition(button, state, g_drag_mode);
   g_drag_mode = effect.drag_mode;
@@ -54,8 +55,8 @@ void OnMotion(int x, int y) {
                pointer.y - g_last_mouse_y);
   }
   if (IsValidSelection(g_selected_figure, g_figures)) {
-    DragFigure(g_figures[static_cast<std::size_t>(g_selected_figure)], ShownViewInverse(),
-               g_last_mouse_x, g_last_mouse_y, pointer.x, pointer.y);
+    DragFigure(g_figures[static_cast<std::size_t>(g_selected_figure)], g_drag_grab,
+               ShownViewInverse(), g_last_mouse_x, g_last_mouse_y, pointer.x, pointer.y);
   }
   g_last_mouse_x = pointer.x;
   g_last_mouse_y = pointer.y;
