@@ -8,6 +8,7 @@
 #include "app/content.h"
 #include "app/game_state.h"
 #include "app/scene.h"
+#include "render/camera.h"
 #include "render/render_scene.h"
 
 namespace {
@@ -43,10 +44,11 @@ void OnDisplay() {
     g_viewport_set = true;
     glViewport(0, 0, g_window_width, g_window_height);
   }
-  RenderScene(g_gl_state, CurrentScene(), false, 0, 0);
-  // Kept for dragging, which must not see a later picking pass's matrices.
-  glGetFloatv(GL_PROJECTION_MATRIX, g_frame_projection.m);
-  glGetFloatv(GL_MODELVIEW_MATRIX, g_frame_modelview.m);
+  const Scene scene = CurrentScene();
+  RenderScene(g_gl_state, scene, false, 0, 0);
+  const CameraMatrices shown = ComputeCameraMatrices(scene.camera, scene.width, scene.height);
+  g_frame_projection = shown.projection;
+  g_frame_modelview = shown.modelview;
   g_frame_drawn = true;
   glutSwapBuffers();
 }
@@ -73,14 +75,13 @@ void OnKeyboard(unsigned char key, int, int) {
       std::exit(0);
     case '+':
     case 'a':
-      g_camera_zoom += 0.03f;
-      if (g_camera_zoom > -0.1f) g_camera_zoom = -0.1f;
+      g_camera_zoom = ZoomedIn(g_camera_zoom);
       glutPostRedisplay();
       break;
     case '-':
     case 'z':
     case 'y':
-      g_camera_zoom -= 0.03f;
+      g_camera_zoom = ZoomedOut(g_camera_zoom);
       glutPostRedisplay();
       break;
     case 'f':

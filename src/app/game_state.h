@@ -14,8 +14,7 @@ class Texture2D;
 // All state of the running program. Every GLUT callback runs on the one
 // thread that owns the GL context, so nothing here is locked.
 
-// Camera: yaw and pitch are in quarter turns (90 degrees per unit); the
-// zoom is the translation along the viewing axis and never above -0.1.
+// The camera (render/camera.h holds its units and limits).
 extern float g_camera_zoom;
 extern float g_camera_yaw;
 extern float g_camera_pitch;
@@ -40,9 +39,8 @@ extern bool g_viewport_set;
 // True while a left button event was the last, false after middle or right.
 extern bool g_drag_mode;
 
-// The projection and modelview matrices of the last frame drawn, kept by
-// the display callback: dragging unprojects the pointer with these, never
-// with whatever a picking pass left in GL.
+// The camera matrices of the last frame drawn, kept by the display
+// callback: dragging unprojects the pointer with what the window shows.
 extern Matrix4 g_frame_projection;
 extern Matrix4 g_frame_modelview;
 extern bool g_frame_drawn;

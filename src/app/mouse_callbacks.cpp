@@ -6,28 +6,21 @@
 
 #include "app/game_state.h"
 #include "app/scene.h"
-#include "interaction/camera.h"
 #include "interaction/dragging.h"
 #include "interaction/mouse.h"
 #include "interaction/pick_figure.h"
 #include "interaction/snapping.h"
+#include "render/camera.h"
 
 namespace {
 
-// (projection × modelview)^-1 of what the window shows. A picking pass
-// leaves its 5x5 pixel projection in GL until the next frame is drawn, so
-// GL's matrices are never read here: the display callback keeps the last
-// frame's, and before the first frame the camera's own are computed.
+// (projection × modelview)^-1 of what the window shows: the last frame's
+// camera, which may differ from the camera now when a key or a camera drag
+// has changed it since, or before the first frame the camera as it stands.
 Matrix4 ShownViewInverse() {
-  CameraMatrices shown;
-  if (g_frame_drawn) {
-    shown.projection = g_frame_projection;
-    shown.modelview = g_frame_modelview;
-  } else {
-    shown = ComputeCameraMatrices(g_camera_zoom, g_camera_yaw, g_camera_pitch, g_window_width,
-                                  g_window_height);
-  }
-  return InverseViewProjection(shown);
+  if (g_frame_drawn) return InverseViewProjection({g_frame_projection, g_frame_modelview});
+  return InverseViewProjection(
+      ComputeCameraMatrices(CurrentCamera(), g_window_width, g_window_height));
 }
 
 }  // namespace

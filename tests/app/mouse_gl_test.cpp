@@ -15,9 +15,10 @@
 
 #include "app/callbacks.h"
 #include "app/game_state.h"
+#include "app/scene.h"
 #include "gl/gl_headers.h"
-#include "interaction/camera.h"
 #include "interaction/dragging.h"
+#include "render/camera.h"
 #include "render/dude_mesh.h"
 #include "tabletop_session.h"
 
@@ -304,8 +305,7 @@ TEST_F(MouseGL, BeforeTheFirstFrameDraggingUsesTheCamerasOwnView) {
   const Pointer from = PointerOnFoot(start);
   const Pointer to = Offset(from, -25, 40);
   const CameraMatrices camera =
-      ComputeCameraMatrices(g_camera_zoom, g_camera_yaw, g_camera_pitch, kSessionWidth,
-                            kSessionHeight);
+      ComputeCameraMatrices(CurrentCamera(), kSessionWidth, kSessionHeight);
   g_frame_drawn = false;
   g_frame_projection = Matrix4::Identity();
   g_frame_modelview = Matrix4::Identity();

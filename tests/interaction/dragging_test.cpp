@@ -7,13 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "interaction/camera.h"
+#include "render/camera.h"
 
 namespace {
-
-struct Camera {
-  float zoom, yaw, pitch;
-};
 
 const Camera kDefaultCamera{-1.3f, 0.03f, 0.85f};
 const Camera kFlatCamera{-1.3f, 0.03f, 0.2f};
@@ -22,7 +18,7 @@ const Camera kWideCamera{-7.0f, 0.1f, 0.95f};  // shows the whole table
 // The view of the camera in a 640 by 480 window.
 struct View {
   explicit View(const Camera& c)
-      : matrices(ComputeCameraMatrices(c.zoom, c.yaw, c.pitch, 640, 480)),
+      : matrices(ComputeCameraMatrices(c, 640, 480)),
         product(matrices.projection.Multiply(matrices.modelview)),
         inverse(product.Inverse()) {}
 
@@ -147,7 +143,7 @@ TEST(BoardPointUnderPointer, NothingWhereTheCameraShowsNoBoard) {
   EXPECT_FALSE(BoardPointUnderPointer(level.inverse, 0.0f, 0.0f));
 
   // Nearer than the near plane: looking straight down from 0.005 above.
-  CameraMatrices close = ComputeCameraMatrices(-1.3f, 0.0f, 1.0f, 640, 480);
+  CameraMatrices close = ComputeCameraMatrices({-1.3f, 0.0f, 1.0f}, 640, 480);
   close.modelview.m[13] = 0.0f;
   close.modelview.m[14] = -0.005f;
   EXPECT_FALSE(BoardPointUnderPointer(InverseViewProjection(close), 0.0f, 0.0f));
