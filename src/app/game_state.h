@@ -34,6 +34,7 @@ extern DragGrab g_drag_grab;
 extern float g_last_mouse_x;
 extern float g_last_mouse_y;
 
+// True after 'f' went fullscreen, false after it left (app/fullscreen.h).
 extern bool g_fullscreen;
 extern bool g_viewport_set;
 // True while a left button event was the last, false after middle or right.
