@@ -5,34 +5,34 @@
 #include <cstdlib>
 
 #include "app/content.h"
+#include "app/fullscreen.h"
 #include "app/game_state.h"
 #include "app/scene.h"
 #include "gl/gl_headers.h"
+#include "render/camera.h"
 #include "render/render_scene.h"
 
 namespace {
 
-// The start size, which leaving fullscreen restores.
-constexpr int kStartWidth = 640;
-constexpr int kStartHeight = 480;
+// The reshapes still to be checked after leaving fullscreen; g_fullscreen
+// holds the rest of the fullscreen state.
+ReshapeWatch g_reshape_watch;
 
-// Leaving fullscreen. freeglut carries out window changes at the end of its
-// event processing, and leaves fullscreen by restoring the size the window
-// had before and dropping a resize asked for meanwhile. So the reshapes
-// after 'f' left are watched: each that reports another size than the start
-// size, or comes while freeglut still counts the window as fullscreen, asks
-// for the start size again. A few at most, in case a window manager will
-// not grant it.
-//
-// Normally the first reshape to the start size ends the watch. But when 'f'
-// left before the reshape of going in had arrived, that reshape is still to
-// come, may be followed by one to the start size that freeglut carried out
-// while going in, and only then by the restored size: the watch then runs
-// to its end.
-constexpr int kWatchedReshapes = 5;
-int g_reshapes_to_watch = 0;
-bool g_watch_through = false;
-bool g_reshaped_since_going_in = false;
+void FollowFullscreen(const FullscreenEvent& event) {
+  const FullscreenStep step = FullscreenTransition({g_fullscreen, g_reshape_watch}, event);
+  g_fullscreen = step.state.fullscreen;
+  g_reshape_watch = step.state.watch;
+  switch (step.request) {
+    case WindowRequest::FULL_SCREEN:
+      glutFullScreen();
+      break;
+    case WindowRequest::START_SIZE:
+      glutReshapeWindow(kStartWidth, kStartHeight);
+      break;
+    case WindowRequest::NONE:
+      break;
+  }
+}
 
 }  // namespace
 
@@ -43,10 +43,11 @@ void OnDisplay() {
     g_viewport_set = true;
     glViewport(0, 0, g_window_width, g_window_height);
   }
-  RenderScene(g_gl_state, CurrentScene(), false, 0, 0);
-  // Kept for dragging, which must not see a later picking pass's matrices.
-  glGetFloatv(GL_PROJECTION_MATRIX, g_frame_projection.m);
-  glGetFloatv(GL_MODELVIEW_MATRIX, g_frame_modelview.m);
+  const Scene scene = CurrentScene();
+  RenderScene(g_gl_state, scene, false, 0, 0);
+  const CameraMatrices shown = ComputeCameraMatrices(scene.camera, scene.width, scene.height);
+  g_frame_projection = shown.projection;
+  g_frame_modelview = shown.modelview;
   g_frame_drawn = true;
   glutSwapBuffers();
 }
@@ -55,15 +56,7 @@ void OnReshape(int width, int height) {
   g_window_width = width;
   g_window_height = height;
   glViewport(0, 0, width, height);
-  if (g_fullscreen) g_reshaped_since_going_in = true;
-  if (g_reshapes_to_watch > 0) {
-    --g_reshapes_to_watch;
-    if (width != kStartWidth || height != kStartHeight || glutGet(GLUT_FULL_SCREEN) != 0) {
-      glutReshapeWindow(kStartWidth, kStartHeight);
-    } else if (!g_watch_through) {
-      g_reshapes_to_watch = 0;
-    }
-  }
+  FollowFullscreen({FullscreenEvent::RESHAPE, width, height, glutGet(GLUT_FULL_SCREEN) != 0});
 }
 
 void OnKeyboard(unsigned char key, int, int) {
@@ -73,28 +66,17 @@ void OnKeyboard(unsigned char key, int, int) {
       std::exit(0);
     case '+':
     case 'a':
-      g_camera_zoom += 0.03f;
-      if (g_camera_zoom > -0.1f) g_camera_zoom = -0.1f;
+      g_camera_zoom = ZoomedIn(g_camera_zoom);
       glutPostRedisplay();
       break;
     case '-':
     case 'z':
     case 'y':
-      g_camera_zoom -= 0.03f;
+      g_camera_zoom = ZoomedOut(g_camera_zoom);
       glutPostRedisplay();
       break;
     case 'f':
-      if (!g_fullscreen) {
-        glutFullScreen();
-        g_reshapes_to_watch = 0;
-        g_reshaped_since_going_in = false;
-        g_fullscreen = true;
-      } else {
-        glutReshapeWindow(kStartWidth, kStartHeight);
-        g_reshapes_to_watch = kWatchedReshapes;
-        g_watch_through = !g_reshaped_since_going_in;
-        g_fullscreen = false;
-      }
+      FollowFullscreen({FullscreenEvent::KEY});
       break;
     default:
       break;

@@ -1,16 +1,19 @@
 #include "app/game_state.h"
 
+#include "app/fullscreen.h"
+
 float g_camera_zoom = -1.3f;
 float g_camera_yaw = 0.03f;
 float g_camera_pitch = 0.85f;
 
-int g_window_width = 640;
-int g_window_height = 480;
+int g_window_width = kStartWidth;
+int g_window_height = kStartHeight;
 
 BoardConfig g_board_config;
 BoardLayout g_board_layout = ComputeLayout(g_board_config);
 
 int g_selected_figure = -1;
+DragGrab g_drag_grab;
 float g_last_mouse_x = 0.0f;
 float g_last_mouse_y = 0.0f;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "interaction/dragging.h"
 #include "math/matrix.h"
 
 class GLState;
@@ -13,8 +14,7 @@ class Texture2D;
 // All state of the running program. Every GLUT callback runs on the one
 // thread that owns the GL context, so nothing here is locked.
 
-// Camera: yaw and pitch are in quarter turns (90 degrees per unit); the
-// zoom is the translation along the viewing axis and never above -0.1.
+// The camera (render/camera.h holds its units and limits).
 extern float g_camera_zoom;
 extern float g_camera_yaw;
 extern float g_camera_pitch;
@@ -25,21 +25,23 @@ extern int g_window_height;
 extern BoardConfig g_board_config;
 extern BoardLayout g_board_layout;
 
-// Index into g_figures of the figure being dragged, -1 for none.
+// Index into g_figures of the figure being dragged, -1 for none, and where
+// it is held; every mouse button event ends a drag and lets go of the grab.
 extern int g_selected_figure;
+extern DragGrab g_drag_grab;
 // Pointer position of the last mouse or motion event in normalised device
 // coordinates: x -1 at the left edge, y +1 at the top edge.
 extern float g_last_mouse_x;
 extern float g_last_mouse_y;
 
+// True after 'f' went fullscreen, false after it left (app/fullscreen.h).
 extern bool g_fullscreen;
 extern bool g_viewport_set;
 // True while a left button event was the last, false after middle or right.
 extern bool g_drag_mode;
 
-// The projection and modelview matrices of the last frame drawn, kept by
-// the display callback: dragging unprojects the pointer with these, never
-// with whatever a picking pass left in GL.
+// The camera matrices of the last frame drawn, kept by the display
+// callback: dragging unprojects the pointer with what the window shows.
 extern Matrix4 g_frame_projection;
 extern Matrix4 g_frame_modelview;
 extern bool g_frame_drawn;

@@ -6,28 +6,21 @@
 
 #include "app/game_state.h"
 #include "app/scene.h"
-#include "interaction/camera.h"
 #include "interaction/dragging.h"
 #include "interaction/mouse.h"
 #include "interaction/pick_figure.h"
 #include "interaction/snapping.h"
+#include "render/camera.h"
 
 namespace {
 
-// (projection × modelview)^-1 of what the window shows. A picking pass
-// leaves its 5x5 pixel projection in GL until the next frame is drawn, so
-// GL's matrices are never read here: the display callback keeps the last
-// frame's, and before the first frame the camera's own are computed.
+// (projection × modelview)^-1 of what the window shows: the last frame's
+// camera, which may differ from the camera now when a key or a camera drag
+// has changed it since, or before the first frame the camera as it stands.
 Matrix4 ShownViewInverse() {
-  CameraMatrices shown;
-  if (g_frame_drawn) {
-    shown.projection = g_frame_projection;
-    shown.modelview = g_frame_modelview;
-  } else {
-    shown = ComputeCameraMatrices(g_camera_zoom, g_camera_yaw, g_camera_pitch, g_window_width,
-                                  g_window_height);
-  }
-  return InverseViewProjection(shown);
+  if (g_frame_drawn) return InverseViewProjection({g_frame_projection, g_frame_modelview});
+  return InverseViewProjection(
+      ComputeCameraMatrices(CurrentCamera(), g_window_width, g_window_height));
 }
 
 }  // namespace
@@ -38,6 +31,7 @@ void OnMouse(int button, int state, int x, int y) {
   g_last_mouse_y = pointer.y;
 
   DropSelection(g_selected_figure, g_figures, g_fields, g_board_layout);
+  g_drag_grab = DragGrab{};
 
   const MouseButtonEffect effect = MouseButtonTransition(button, state, g_drag_mode);
   g_drag_mode = effect.drag_mode;
@@ -54,8 +48,8 @@ void OnMotion(int x, int y) {
                pointer.y - g_last_mouse_y);
   }
   if (IsValidSelection(g_selected_figure, g_figures)) {
-    DragFigure(g_figures[static_cast<std::size_t>(g_selected_figure)], ShownViewInverse(),
-               g_last_mouse_x, g_last_mouse_y, pointer.x, pointer.y);
+    DragFigure(g_figures[static_cast<std::size_t>(g_selected_figure)], g_drag_grab,
+               ShownViewInverse(), g_last_mouse_x, g_last_mouse_y, pointer.x, pointer.y);
   }
   g_last_mouse_x = pointer.x;
   g_last_mouse_y = pointer.y;

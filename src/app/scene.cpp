@@ -2,6 +2,8 @@
 
 #include "app/game_state.h"
 
+Camera CurrentCamera() { return Camera{g_camera_zoom, g_camera_yaw, g_camera_pitch}; }
+
 Scene CurrentScene() {
   Scene scene{};
   scene.mesh = g_dude_mesh;
@@ -13,7 +15,7 @@ Scene CurrentScene() {
   scene.fields = &g_fields;
   scene.figures = &g_figures;
   scene.layout = g_board_layout;
-  scene.camera = Camera{g_camera_zoom, g_camera_yaw, g_camera_pitch};
+  scene.camera = CurrentCamera();
   scene.width = g_window_width;
   scene.height = g_window_height;
   return scene;

@@ -6,5 +6,6 @@
 // The Scene of the game's globals: content, lists, board layout, camera and
 // window size as they stand now.
 Scene CurrentScene();
+Camera CurrentCamera();
 
 #endif

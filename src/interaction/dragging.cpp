@@ -7,18 +7,10 @@ namespace {
 
 float ClampToTable(float v) { return std::clamp(v, -kTableHalfSize, kTableHalfSize); }
 
-// How far a move of the point under the pointer from a to b, along one axis,
-// carries the figure. Over the table all of it. Beyond an edge only motion
-// outwards counts, which brings the figure to the edge however it was
-// grabbed; motion back towards the table does not, so a figure waiting at
-// the edge does not leap ahead of the pointer on its way back (where the
-// view is flat, the plane under the pointer reaches to the far plane).
-float CountedMotion(float a, float b) {
-  const float h = kTableHalfSize;
-  const float over_table = ClampToTable(b) - ClampToTable(a);
-  const float beyond_high = std::max(b, h) - std::max(a, h);
-  const float beyond_low = std::min(b, -h) - std::min(a, -h);
-  return over_table + std::max(beyond_high, 0.0f) + std::min(beyond_low, 0.0f);
+void FixGrab(DragGrab& grab, const Figure& figure, const Vector3& under_pointer) {
+  grab.fixed = true;
+  grab.offset_x = double(figure.x) - double(under_pointer.x);
+  grab.offset_z = double(figure.z) - double(under_pointer.z);
 }
 
 }  // namespace
@@ -50,14 +42,19 @@ std::optional<Vector3> BoardPointUnderPointer(const Matrix4& inverse, float nx, 
   return point;
 }
 
-bool DragFigure(Figure& figure, const Matrix4& inverse, float last_nx, float last_ny, float nx,
-                float ny) {
-  const std::optional<Vector3> last = BoardPointUnderPointer(inverse, last_nx, last_ny);
+bool DragFigure(Figure& figure, DragGrab& grab, const Matrix4& inverse, float last_nx,
+                float last_ny, float nx, float ny) {
+  if (!grab.fixed) {
+    if (const std::optional<Vector3> last = BoardPointUnderPointer(inverse, last_nx, last_ny)) {
+      FixGrab(grab, figure, *last);
+    }
+  }
   const std::optional<Vector3> now = BoardPointUnderPointer(inverse, nx, ny);
-  if (!last || !now) return false;
+  if (!now) return false;
+  if (!grab.fixed) FixGrab(grab, figure, *now);
 
-  const float x = ClampToTable(figure.x + CountedMotion(last->x, now->x));
-  const float z = ClampToTable(figure.z + CountedMotion(last->z, now->z));
+  const float x = ClampToTable(float(now->x + grab.offset_x));
+  const float z = ClampToTable(float(now->z + grab.offset_z));
   if (x == figure.x && z == figure.z) return false;
   figure.x = x;
   figure.z = z;

@@ -24,15 +24,26 @@ Vector2 NormalizedPointer(int x, int y, int width, int height);
 // far plane. The result is always finite.
 std::optional<Vector3> BoardPointUnderPointer(const Matrix4& inverse, float nx, float ny);
 
+// Where a dragged figure is held: its offset in x and z from the board
+// point under the pointer, fixed at the first motion step of the drag that
+// finds a board point. A new drag starts with a grab that is not fixed. The
+// offset is held in double, so the pointer back at the grab point puts the
+// figure back on the very float it stood on.
+struct DragGrab {
+  bool fixed = false;
+  double offset_x = 0.0;
+  double offset_z = 0.0;
+};
+
 // One motion step of a dragged figure from the pointer position (last_nx,
-// last_ny) to (nx, ny): the figure moves as far as the board point under
-// the pointer, so it keeps the offset from where it was grabbed, and stops
-// at the table's edge. Beyond the edge the pointer's motion away from the
-// table still carries the figure up to the edge, while motion back towards
-// it is left out until the pointer is over the table again. A step whose
-// board points do not both exist leaves the figure where it is. Returns
-// whether the figure moved.
-bool DragFigure(Figure& figure, const Matrix4& inverse, float last_nx, float last_ny, float nx,
-                float ny);
+// last_ny) to (nx, ny). The figure goes to the board point under (nx, ny)
+// plus the grab's offset, each coordinate clamped to the table, so it keeps
+// the offset it was grabbed with however far the pointer strays and comes
+// back with it. The offset is taken from the board point under the last
+// position, or if there is none under the new one. A step without a board
+// point under (nx, ny) leaves the figure where it is. Returns whether the
+// figure moved.
+bool DragFigure(Figure& figure, DragGrab& grab, const Matrix4& inverse, float last_nx,
+                float last_ny, float nx, float ny);
 
 #endif

@@ -11,11 +11,6 @@ constexpr FigureMaterial kFigureMaterials[4] = {
 
 }  // namespace
 
-double SceneAspect(int width, int height) {
-  if (width <= 0 || height <= 0) return 1.0;
-  return static_cast<double>(width) / static_cast<double>(height);
-}
-
 std::optional<FigureMaterial> FigureMaterialOf(int owner) {
   if (owner < 1 || owner > 4) return std::nullopt;
   return kFigureMaterials[owner - 1];

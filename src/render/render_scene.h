@@ -6,19 +6,11 @@
 #include <vector>
 
 #include "board/board.h"
+#include "render/camera.h"
 
 class DudeMesh;
 class GLState;
 class Texture2D;
-
-// Yaw and pitch in quarter turns (90 degrees per unit); the zoom is the
-// translation along the viewing axis in board units (negative: away from
-// the eye).
-struct Camera {
-  float zoom;
-  float yaw;
-  float pitch;
-};
 
 // Everything one frame shows; the render pass owns none of it. A layer
 // whose texture, mesh or list is missing (null) is left out: no table
@@ -36,7 +28,7 @@ struct Scene {
   const std::vector<Figure>* figures;
   BoardLayout layout;
   Camera camera;
-  int width;  // window size, for the aspect ratio
+  int width;  // window size, for the camera's aspect ratio
   int height;
 };
 
@@ -51,10 +43,6 @@ void RenderScene(GLState* state, const Scene& scene, bool picking, int x, int y)
 // The light that the pass sets and that casts the shadows: positional, on
 // the board's (-x, -z) side, aimed at the board's centre.
 constexpr float kLightPosition[4] = {-1.0f, 3.0f, -1.0f, 1.0f};
-
-// Width over height of the window; 1 when either is not positive, so that a
-// window minimised to no height never divides by zero.
-double SceneAspect(int width, int height);
 
 struct FigureMaterial {
   std::array<float, 4> ambient;

@@ -28,14 +28,17 @@ void SetCamera(const Scene& scene, bool picking, int x, int y) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     gluPickMatrix(x, y, 5.0, 5.0, viewport);
   }
-  gluPerspective(45.0, SceneAspect(scene.width, scene.height), 0.01, 10.0);
+  gluPerspective(kCameraFieldOfView, CameraAspect(scene.width, scene.height), kCameraNear,
+                 kCameraFar);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  // The scene turns by the yaw about the vertical, then tips by the pitch
-  // about x, then moves up a little and away by the zoom.
-  glTranslatef(0.0f, 0.1f, scene.camera.zoom);
-  glRotatef(scene.camera.pitch * 90.0f, 1.0f, 0.0f, 0.0f);
-  glRotatef(scene.camera.yaw * 90.0f, 0.0f, 1.0f, 0.0f);
+  for (const ViewStep& step : CameraViewSteps(scene.camera)) {
+    if (step.kind == ViewStep::TRANSLATE) {
+      glTranslatef(step.x, step.y, step.z);
+    } else {
+      glRotatef(step.degrees, step.x, step.y, step.z);
+    }
+  }
 }
 
 void SetLight(GLState* state) {

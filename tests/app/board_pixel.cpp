@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "interaction/camera.h"
+#include "render/camera.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   }
   constexpr int kWidth = 640;
   constexpr int kHeight = 480;
-  const CameraMatrices camera = ComputeCameraMatrices(-1.3f, 0.03f, 0.85f, kWidth, kHeight);
+  const CameraMatrices camera = ComputeCameraMatrices({-1.3f, 0.03f, 0.85f}, kWidth, kHeight);
   const Vector4 point{std::strtof(argv[1], nullptr), std::strtof(argv[2], nullptr),
                       std::strtof(argv[3], nullptr), 1.0f};
   const Vector4 clip = camera.projection.Multiply(camera.modelview).Transform(point);

@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "app/callbacks.h"
 #include "app/game_state.h"
+#include "app/scene.h"
 #include "gl/gl_headers.h"
-#include "interaction/camera.h"
 #include "interaction/dragging.h"
+#include "render/camera.h"
+#include "render/dude_mesh.h"
 #include "tabletop_session.h"
 
 namespace {
@@ -27,6 +32,25 @@ using MouseGL = TabletopTest<DefaultBoard>;
 constexpr float kHalfField = 0.0359091f;
 
 Pointer Offset(Pointer p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
+
+// Near the top of the figure, where a press grabs it by the head.
+Pointer PointerOnHead(const Figure& figure) {
+  float top = 0.0f;
+  for (const MeshVertex& v : g_dude_mesh->Vertices()) top = std::max(top, v.y);
+  return PointerAt(figure.x, 0.9f * top, figure.z);
+}
+
+// The board point under the pointer in the last frame drawn, if any.
+std::optional<Vector3> BoardPointIfAny(Pointer pointer) {
+  const Matrix4 inverse = InverseViewProjection({g_frame_projection, g_frame_modelview});
+  const Vector2 ndc = NormalizedPointer(pointer.x, pointer.y, g_window_width, g_window_height);
+  return BoardPointUnderPointer(inverse, ndc.x, ndc.y);
+}
+
+void ExpectAt(const Figure& figure, float x, float z, const char* what) {
+  EXPECT_EQ(figure.x, x) << what;
+  EXPECT_EQ(figure.z, z) << what;
+}
 
 int g_display_count = 0;
 void CountDisplay() { ++g_display_count; }
@@ -281,8 +305,7 @@ TEST_F(MouseGL, BeforeTheFirstFrameDraggingUsesTheCamerasOwnView) {
   const Pointer from = PointerOnFoot(start);
   const Pointer to = Offset(from, -25, 40);
   const CameraMatrices camera =
-      ComputeCameraMatrices(g_camera_zoom, g_camera_yaw, g_camera_pitch, kSessionWidth,
-                            kSessionHeight);
+      ComputeCameraMatrices(CurrentCamera(), kSessionWidth, kSessionHeight);
   g_frame_drawn = false;
   g_frame_projection = Matrix4::Identity();
   g_frame_modelview = Matrix4::Identity();
@@ -327,6 +350,146 @@ TEST_F(MouseGL, PointerAboveTheHorizonOrFarOutsideNeverLosesTheFigure) {
   Press(on_body);
   EXPECT_EQ(g_selected_figure, 4);
   Release(on_body);
+}
+
+TEST_F(MouseGL, GrabbedWhereTheBoardLiesBeyondTheTableTheFigureFollowsFromTheFirstPixel) {
+  // At the flattest view the head of a figure near the far edge hides a
+  // board point far beyond the table.
+  g_camera_pitch = 0.2f;
+  MoveFigureTo(4, {0.1f, -1.8f});
+  const Figure start = g_figures[4];
+  const Pointer head = PointerOnHead(start);
+  const Vector3 grab_point = BoardPointUnder(head);
+  ASSERT_LT(grab_point.z, -kTableHalfSize - 1.0f);
+  Press(head);
+  ASSERT_EQ(g_selected_figure, 4);
+  OnDisplay();
+
+  // Pulled towards the viewer a pixel at a time: every pixel moves it, by
+  // the travel of the board point under the pointer.
+  float last_z = start.z;
+  for (int pixel = 1; pixel <= 6; ++pixel) {
+    const Pointer p = Offset(head, 0, pixel);
+    Move(p);
+    OnDisplay();
+    const Vector3 under = BoardPointUnder(p);
+    EXPECT_GT(g_figures[4].z, last_z) << "pixel " << pixel;
+    EXPECT_NEAR(g_figures[4].x, start.x + (under.x - grab_point.x), 1e-4f) << "pixel " << pixel;
+    EXPECT_NEAR(g_figures[4].z, start.z + (under.z - grab_point.z), 1e-4f) << "pixel " << pixel;
+    last_z = g_figures[4].z;
+  }
+  Release(Offset(head, 0, 6));
+}
+
+TEST_F(MouseGL, DraggedOutPastTheEdgeAndBackTheFigureKeepsItsOffset) {
+  // Far enough out to see the whole table.
+  g_camera_zoom = -7.0f;
+  g_camera_pitch = 0.95f;
+  const struct {
+    const char* what;
+    std::size_t figure;
+    float out_x, out_z;
+  } drags[] = {
+      {"out past +x", 0, 2.6f, 0.1f},
+      {"out past -z", 6, -0.3f, -2.5f},
+      {"out past a corner", 11, -2.7f, 2.4f},
+  };
+  for (const auto& drag : drags) {
+    OnDisplay();
+    const Figure start = g_figures[drag.figure];
+    // Grabbed by the body, away from its foot point.
+    const Pointer grab = PointerOnBody(start);
+    const Pointer out = PointerAtBoard(drag.out_x, drag.out_z);
+    ASSERT_TRUE(out.x >= 0 && out.x < kSessionWidth && out.y >= 0 && out.y < kSessionHeight)
+        << drag.what;
+    Press(grab);
+    ASSERT_EQ(g_selected_figure, static_cast<int>(drag.figure)) << drag.what;
+    MoveInSteps(grab, out);
+    const Figure& figure = g_figures[drag.figure];
+    EXPECT_TRUE(std::fabs(figure.x) == kTableHalfSize || std::fabs(figure.z) == kTableHalfSize)
+        << drag.what << ": " << figure.x << ", " << figure.z;
+    MoveInSteps(out, grab);
+    ExpectAt(figure, start.x, start.z, drag.what);
+    // Snapped back onto its own house field.
+    Release(grab);
+    EXPECT_NEAR(figure.x, start.x, 1e-6f) << drag.what;
+    EXPECT_NEAR(figure.z, start.z, 1e-6f) << drag.what;
+  }
+}
+
+TEST_F(MouseGL, DraggedAboveTheHorizonAndBackTheFigureKeepsItsOffset) {
+  g_camera_pitch = 0.2f;
+  OnDisplay();
+  const Figure start = g_figures[9];
+  const Pointer grab = PointerOnBody(start);
+  const Vector3 grab_point = BoardPointUnder(grab);
+  Press(grab);
+  ASSERT_EQ(g_selected_figure, 9);
+  // Up over the horizon and on along the top of the window and above it.
+  const Pointer sky = {grab.x, 0};
+  ASSERT_FALSE(BoardPointIfAny(sky));
+  MoveInSteps(grab, sky);
+  MoveInSteps(sky, {kSessionWidth - 40, -200});
+  const Figure out_there = g_figures[9];
+
+  // Back in at once elsewhere: under the pointer with its offset.
+  const Pointer elsewhere = PointerAtBoard(-0.25f, 0.3f);
+  Move(elsewhere);
+  const Vector3 under = BoardPointUnder(elsewhere);
+  EXPECT_NEAR(g_figures[9].x, start.x + (under.x - grab_point.x), 1e-4f);
+  EXPECT_NEAR(g_figures[9].z, start.z + (under.z - grab_point.z), 1e-4f);
+  EXPECT_NE(g_figures[9].x, out_there.x);
+  OnDisplay();
+  MoveInSteps(elsewhere, grab);
+  ExpectAt(g_figures[9], start.x, start.z, "back at the grab point");
+  Release(grab);
+}
+
+TEST_F(MouseGL, ALongRandomDragKeepsTheFigureOnTheTableAndUnderThePointer) {
+  const struct {
+    float zoom, pitch;
+  } cameras[] = {{-1.3f, 0.85f}, {-1.3f, 0.2f}, {-4.5f, 0.6f}, {-0.4f, 1.0f}};
+  std::mt19937 random(1213);
+  std::uniform_int_distribution<int> step(-12, 12);
+  std::uniform_int_distribution<int> jump(-3000, 3000);
+  std::uniform_int_distribution<int> chance(0, 99);
+  for (const auto& camera : cameras) {
+    ResetTabletop();
+    g_camera_zoom = camera.zoom;
+    g_camera_pitch = camera.pitch;
+    OnDisplay();
+    const Figure start = g_figures[2];
+    Pointer p = PointerOnBody(start);
+    const Vector3 grab_point = BoardPointUnder(p);
+    Press(p);
+    ASSERT_EQ(g_selected_figure, 2);
+    for (int i = 0; i < 1500; ++i) {
+      const Figure before = g_figures[2];
+      if (chance(random) < 3) {
+        p = {p.x + jump(random), p.y + jump(random)};
+      } else {
+        p = {p.x + step(random), p.y + step(random)};
+      }
+      // Now and then back into the window.
+      if (chance(random) < 2) p = {kSessionWidth / 2, kSessionHeight / 2};
+      Move(p);
+      if (i % 50 == 0) OnDisplay();
+      const Figure& f = g_figures[2];
+      ASSERT_TRUE(std::isfinite(f.x) && std::isfinite(f.z)) << "step " << i;
+      ASSERT_LE(std::fabs(f.x), kTableHalfSize) << "step " << i;
+      ASSERT_LE(std::fabs(f.z), kTableHalfSize) << "step " << i;
+      if (const std::optional<Vector3> under = BoardPointIfAny(p)) {
+        ASSERT_NEAR(f.x, std::clamp(start.x + (under->x - grab_point.x), -2.0f, 2.0f), 1e-4f)
+            << "step " << i << " at pitch " << camera.pitch;
+        ASSERT_NEAR(f.z, std::clamp(start.z + (under->z - grab_point.z), -2.0f, 2.0f), 1e-4f)
+            << "step " << i << " at pitch " << camera.pitch;
+      } else {
+        ASSERT_EQ(f.x, before.x) << "step " << i;
+        ASSERT_EQ(f.z, before.z) << "step " << i;
+      }
+    }
+    Release(p);
+  }
 }
 
 TEST_F(MouseGL, EveryMouseAndMotionEventRequestsARedisplay) {

@@ -17,8 +17,9 @@
 
 #include "app/callbacks.h"
 #include "app/game_state.h"
+#include "app/scene.h"
 #include "gl/gl_headers.h"
-#include "interaction/camera.h"
+#include "render/camera.h"
 #include "render/dude_mesh.h"
 #include "tabletop_session.h"
 
@@ -106,8 +107,7 @@ class StressRun {
   // Where the figure's body shows with the camera as it stands now, or
   // nothing when it is behind the eye.
   std::optional<Pointer> OnFigure(const Figure& figure) const {
-    const CameraMatrices camera = ComputeCameraMatrices(g_camera_zoom, g_camera_yaw,
-                                                        g_camera_pitch, Width(), Height());
+    const CameraMatrices camera = ComputeCameraMatrices(CurrentCamera(), Width(), Height());
     const Vector4 clip = camera.projection.Multiply(camera.modelview)
                              .Transform({figure.x, 3.5f * g_dude_mesh->Unit(), figure.z, 1.0f});
     if (!(clip.w > 0.0f)) return std::nullopt;

@@ -12,8 +12,8 @@
 #include "frame_projection.h"
 #include "gl/gl_headers.h"
 #include "gl_test_window.h"
-#include "interaction/camera.h"
 #include "interaction/dragging.h"
+#include "render/camera.h"
 #include "render/dude_mesh.h"
 
 namespace {

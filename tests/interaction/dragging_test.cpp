@@ -7,13 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "interaction/camera.h"
+#include "render/camera.h"
 
 namespace {
-
-struct Camera {
-  float zoom, yaw, pitch;
-};
 
 const Camera kDefaultCamera{-1.3f, 0.03f, 0.85f};
 const Camera kFlatCamera{-1.3f, 0.03f, 0.2f};
@@ -22,7 +18,7 @@ const Camera kWideCamera{-7.0f, 0.1f, 0.95f};  // shows the whole table
 // The view of the camera in a 640 by 480 window.
 struct View {
   explicit View(const Camera& c)
-      : matrices(ComputeCameraMatrices(c.zoom, c.yaw, c.pitch, 640, 480)),
+      : matrices(ComputeCameraMatrices(c, 640, 480)),
         product(matrices.projection.Multiply(matrices.modelview)),
         inverse(product.Inverse()) {}
 
@@ -37,11 +33,13 @@ struct View {
     return std::fabs(ndc.x) <= 1.0f && std::fabs(ndc.y) <= 1.0f && std::fabs(ndc.z) <= 1.0f;
   }
 
-  // Drags by the board points under the pointer, as seen on the screen.
-  bool Drag(Figure& figure, float from_x, float from_z, float to_x, float to_z) const {
+  // One motion step between the pointer positions that show two board
+  // points.
+  bool Drag(Figure& figure, DragGrab& grab, float from_x, float from_z, float to_x,
+            float to_z) const {
     const Vector3 from = Project(from_x, from_z);
     const Vector3 to = Project(to_x, to_z);
-    return DragFigure(figure, inverse, from.x, from.y, to.x, to.y);
+    return DragFigure(figure, grab, inverse, from.x, from.y, to.x, to.y);
   }
 
   CameraMatrices matrices;
@@ -145,7 +143,7 @@ TEST(BoardPointUnderPointer, NothingWhereTheCameraShowsNoBoard) {
   EXPECT_FALSE(BoardPointUnderPointer(level.inverse, 0.0f, 0.0f));
 
   // Nearer than the near plane: looking straight down from 0.005 above.
-  CameraMatrices close = ComputeCameraMatrices(-1.3f, 0.0f, 1.0f, 640, 480);
+  CameraMatrices close = ComputeCameraMatrices({-1.3f, 0.0f, 1.0f}, 640, 480);
   close.modelview.m[13] = 0.0f;
   close.modelview.m[14] = -0.005f;
   EXPECT_FALSE(BoardPointUnderPointer(InverseViewProjection(close), 0.0f, 0.0f));
@@ -161,8 +159,10 @@ TEST(BoardPointUnderPointer, NothingWhereTheCameraShowsNoBoard) {
 TEST(DragFigure, KeepsTheOffsetFromWhereTheFigureWasGrabbed) {
   const View view(kDefaultCamera);
   Figure figure{0.1f, 0.2f, 1, 1};
+  DragGrab grab;
   // Grabbed 0.05 left of and 0.05 behind its foot point.
-  EXPECT_TRUE(view.Drag(figure, 0.05f, 0.15f, -0.2f, 0.3f));
+  EXPECT_TRUE(view.Drag(figure, grab, 0.05f, 0.15f, -0.2f, 0.3f));
+  EXPECT_TRUE(grab.fixed);
   EXPECT_NEAR(figure.x, -0.15f, 1e-4f);
   EXPECT_NEAR(figure.z, 0.35f, 1e-4f);
 
@@ -172,7 +172,7 @@ TEST(DragFigure, KeepsTheOffsetFromWhereTheFigureWasGrabbed) {
   for (int i = 0; i < 100; ++i) {
     const float nx = px + 0.004f;
     const float nz = pz - 0.005f;
-    view.Drag(figure, px, pz, nx, nz);
+    view.Drag(figure, grab, px, pz, nx, nz);
     px = nx;
     pz = nz;
   }
@@ -181,28 +181,108 @@ TEST(DragFigure, KeepsTheOffsetFromWhereTheFigureWasGrabbed) {
 
   // No pointer motion, no move.
   const Figure before = figure;
-  EXPECT_FALSE(view.Drag(figure, px, pz, px, pz));
+  EXPECT_FALSE(view.Drag(figure, grab, px, pz, px, pz));
   EXPECT_EQ(figure.x, before.x);
   EXPECT_EQ(figure.z, before.z);
+
+  // Back at the grab point, it stands where it stood.
+  view.Drag(figure, grab, px, pz, 0.05f, 0.15f);
+  EXPECT_EQ(figure.x, 0.1f);
+  EXPECT_EQ(figure.z, 0.2f);
 }
 
-TEST(DragFigure, PointerAboveTheHorizonLeavesTheFigure) {
+// Where nothing is clamped or skipped, holding the offset is the same as
+// moving the figure step by step by the motion of the board point under the
+// pointer.
+TEST(DragFigure, OnTheTableItMovesByTheTravelOfThePointUnderThePointer) {
+  const Camera cameras[] = {kDefaultCamera, kFlatCamera, kWideCamera, {-0.6f, 2.3f, 0.5f}};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> start(-0.5f, 0.5f);
+  std::uniform_real_distribution<float> offset(-0.1f, 0.1f);
+  std::uniform_real_distribution<float> step(-0.03f, 0.03f);
+  for (const Camera& camera : cameras) {
+    const View view(camera);
+    for (int walk = 0; walk < 20; ++walk) {
+      float px = start(random);
+      float pz = start(random);
+      Figure figure{px + offset(random), pz + offset(random), 1, 1};
+      double step_x = figure.x;
+      double step_z = figure.z;
+      DragGrab grab;
+      for (int i = 0; i < 200; ++i) {
+        // A walk over the part of the table the camera shows.
+        float nx = px + step(random);
+        float nz = pz + step(random);
+        if (!view.Shows(nx, nz) || std::fabs(nx) > 1.8f || std::fabs(nz) > 1.8f) {
+          nx = px;
+          nz = pz;
+        }
+        const Vector3 from = view.Project(px, pz);
+        const Vector3 to = view.Project(nx, nz);
+        const std::optional<Vector3> q_last = BoardPointUnderPointer(view.inverse, from.x, from.y);
+        const std::optional<Vector3> q_now = BoardPointUnderPointer(view.inverse, to.x, to.y);
+        ASSERT_TRUE(q_last && q_now);
+        step_x += double(q_now->x) - double(q_last->x);
+        step_z += double(q_now->z) - double(q_last->z);
+        DragFigure(figure, grab, view.inverse, from.x, from.y, to.x, to.y);
+        px = nx;
+        pz = nz;
+      }
+      EXPECT_NEAR(figure.x, step_x, 1e-5) << "walk " << walk << " at pitch " << camera.pitch;
+      EXPECT_NEAR(figure.z, step_z, 1e-5) << "walk " << walk << " at pitch " << camera.pitch;
+    }
+  }
+}
+
+TEST(DragFigure, StepsWithoutABoardPointLeaveTheFigure) {
   const View view(kFlatCamera);
   const Vector3 on_board = view.Project(0.1f, 0.1f);
+  const Vector3 elsewhere = view.Project(0.3f, -0.2f);
+  // The top of the window is above the horizon.
   const struct {
+    const char* what;
     float from_x, from_y, to_x, to_y;
+    bool grab_fixed;
   } steps[] = {
-      {on_board.x, on_board.y, 0.0f, 1.0f},   // to the top of the window
-      {0.0f, 1.0f, on_board.x, on_board.y},   // and back
-      {0.0f, 1.0f, 0.5f, 1.0f},               // along the top
-      {on_board.x, on_board.y, 0.0f, 0.99f},  // just below the top
+      {"to the top of the window", on_board.x, on_board.y, 0.0f, 1.0f, true},
+      {"from there back", 0.0f, 1.0f, on_board.x, on_board.y, true},
+      {"from there elsewhere", 0.0f, 1.0f, elsewhere.x, elsewhere.y, true},
+      {"along the top", 0.0f, 1.0f, 0.5f, 1.0f, false},
+      {"to just below the top", on_board.x, on_board.y, 0.0f, 0.99f, true},
   };
   for (const auto& s : steps) {
     Figure figure{0.1f, 0.1f, 1, 1};
-    EXPECT_FALSE(DragFigure(figure, view.inverse, s.from_x, s.from_y, s.to_x, s.to_y));
-    EXPECT_EQ(figure.x, 0.1f);
-    EXPECT_EQ(figure.z, 0.1f);
+    DragGrab grab;
+    EXPECT_FALSE(DragFigure(figure, grab, view.inverse, s.from_x, s.from_y, s.to_x, s.to_y))
+        << s.what;
+    EXPECT_EQ(figure.x, 0.1f) << s.what;
+    EXPECT_EQ(figure.z, 0.1f) << s.what;
+    EXPECT_EQ(grab.fixed, s.grab_fixed) << s.what;
   }
+}
+
+TEST(DragFigure, AboveTheHorizonAndBackElsewhereKeepsTheOffset) {
+  const View view(kFlatCamera);
+  const Vector3 grab_point = view.Project(0.1f, 0.1f);
+  Figure figure{0.13f, 0.08f, 1, 1};
+  DragGrab grab;
+  // Grabbed, dragged a little, then out over the horizon and about there.
+  view.Drag(figure, grab, 0.1f, 0.1f, 0.2f, 0.0f);
+  const Vector3 on_board = view.Project(0.2f, 0.0f);
+  ASSERT_FALSE(BoardPointUnderPointer(view.inverse, on_board.x, 1.0f));
+  DragFigure(figure, grab, view.inverse, on_board.x, on_board.y, on_board.x, 1.0f);
+  DragFigure(figure, grab, view.inverse, on_board.x, 1.0f, -0.6f, 1.0f);
+  EXPECT_NEAR(figure.x, 0.23f, 1e-4f);
+  EXPECT_NEAR(figure.z, -0.02f, 1e-4f);
+
+  // Back in elsewhere: under the pointer with the same offset.
+  const Vector3 back = view.Project(-0.3f, 0.25f);
+  EXPECT_TRUE(DragFigure(figure, grab, view.inverse, -0.6f, 1.0f, back.x, back.y));
+  EXPECT_NEAR(figure.x, -0.27f, 1e-4f);
+  EXPECT_NEAR(figure.z, 0.23f, 1e-4f);
+  DragFigure(figure, grab, view.inverse, back.x, back.y, grab_point.x, grab_point.y);
+  EXPECT_EQ(figure.x, 0.13f);
+  EXPECT_EQ(figure.z, 0.08f);
 }
 
 TEST(DragFigure, StopsAtTheTablesEdge) {
@@ -227,27 +307,61 @@ TEST(DragFigure, StopsAtTheTablesEdge) {
   for (const auto& d : drags) {
     ASSERT_TRUE(view.Shows(d.to_x, d.to_z)) << d.to_x << ", " << d.to_z;
     Figure figure{d.from_x + d.grab_dx, d.from_z + d.grab_dz, 1, 1};
-    EXPECT_TRUE(view.Drag(figure, d.from_x, d.from_z, d.to_x, d.to_z));
+    DragGrab grab;
+    EXPECT_TRUE(view.Drag(figure, grab, d.from_x, d.from_z, d.to_x, d.to_z));
     EXPECT_NEAR(figure.x, d.edge_x, 1e-4f);
     EXPECT_NEAR(figure.z, d.edge_z, 1e-4f);
     EXPECT_TRUE(OnTable(figure));
   }
 }
 
-TEST(DragFigure, WaitsAtTheEdgeUntilThePointerIsBackOverTheTable) {
+TEST(DragFigure, OutPastTheEdgeAndBackKeepsTheOffset) {
   const View view(kWideCamera);
-  Figure figure{1.5f, 0.0f, 1, 1};
-  view.Drag(figure, 1.5f, 0.0f, 2.8f, 0.0f);
-  EXPECT_EQ(figure.x, 2.0f);
-  view.Drag(figure, 2.8f, 0.0f, 2.3f, 0.0f);
-  EXPECT_EQ(figure.x, 2.0f);
-  EXPECT_TRUE(view.Drag(figure, 2.3f, 0.0f, 1.2f, 0.0f));
-  EXPECT_NEAR(figure.x, 1.2f, 1e-4f);  // under the pointer again
+  // Grabbed ahead of, behind or beside its foot point, dragged out past an
+  // edge in steps, and back the same way.
+  const struct {
+    float grab_x, grab_z, offset_x, offset_z, out_x, out_z;
+  } drags[] = {
+      {1.5f, 0.0f, 0.1f, 0.0f, 2.8f, 0.0f},     {1.5f, 0.0f, -0.1f, 0.05f, 2.8f, 0.2f},
+      {-1.2f, 0.4f, 0.0f, -0.08f, -2.7f, 0.4f}, {0.3f, 1.6f, 0.04f, 0.12f, 0.3f, 2.6f},
+      {0.0f, -1.5f, 0.0f, 0.15f, 0.6f, -2.8f},  {1.4f, 1.4f, -0.2f, 0.1f, 2.6f, 2.7f},
+  };
+  for (const auto& d : drags) {
+    ASSERT_TRUE(view.Shows(d.out_x, d.out_z)) << d.out_x << ", " << d.out_z;
+    const Figure start{d.grab_x + d.offset_x, d.grab_z + d.offset_z, 1, 1};
+    Figure figure = start;
+    DragGrab grab;
+    float px = d.grab_x;
+    float pz = d.grab_z;
+    for (int k = 1; k <= 40; ++k) {
+      const float t = k <= 20 ? k / 20.0f : (40 - k) / 20.0f;
+      const float nx = d.grab_x + t * (d.out_x - d.grab_x);
+      const float nz = d.grab_z + t * (d.out_z - d.grab_z);
+      view.Drag(figure, grab, px, pz, nx, nz);
+      ASSERT_TRUE(OnTable(figure));
+      // Under the pointer with its offset wherever that lies on the table.
+      const float x = nx + d.offset_x;
+      const float z = nz + d.offset_z;
+      if (std::fabs(x) < kTableHalfSize && std::fabs(z) < kTableHalfSize) {
+        EXPECT_NEAR(figure.x, x, 2e-4f) << "step " << k;
+        EXPECT_NEAR(figure.z, z, 2e-4f) << "step " << k;
+      }
+      if (k == 20) {
+        EXPECT_TRUE(std::fabs(figure.x) == kTableHalfSize ||
+                    std::fabs(figure.z) == kTableHalfSize);
+      }
+      px = nx;
+      pz = nz;
+    }
+    EXPECT_EQ(figure.x, start.x);
+    EXPECT_EQ(figure.z, start.z);
+  }
 }
 
 TEST(DragFigure, FlatViewTowardsTheHorizonKeepsTheFigureOnTheTable) {
   const View view(kFlatCamera);
   Figure figure{0.0f, 0.0f, 1, 1};
+  DragGrab grab;
   // Up the window in small steps from the board's centre until the pointer
   // is above the horizon, then back down the same way.
   const Vector3 start = view.Project(0.0f, 0.0f);
@@ -257,17 +371,17 @@ TEST(DragFigure, FlatViewTowardsTheHorizonKeepsTheFigureOnTheTable) {
 
   bool reached_edge = false;
   for (std::size_t k = 1; k < ys.size(); ++k) {
-    DragFigure(figure, view.inverse, start.x, ys[k - 1], start.x, ys[k]);
+    DragFigure(figure, grab, view.inverse, start.x, ys[k - 1], start.x, ys[k]);
     ASSERT_TRUE(OnTable(figure)) << "pointer y " << ys[k];
     reached_edge = reached_edge || figure.z == -kTableHalfSize;
   }
   EXPECT_TRUE(reached_edge);
   EXPECT_EQ(figure.z, -kTableHalfSize);
 
-  // On the way back the figure waits at the edge and then follows the
-  // pointer, rather than running ahead of it.
+  // On the way back it stays at the edge until the point under the pointer
+  // is over the table again, then follows it.
   for (std::size_t k = ys.size() - 1; k > 0; --k) {
-    DragFigure(figure, view.inverse, start.x, ys[k], start.x, ys[k - 1]);
+    DragFigure(figure, grab, view.inverse, start.x, ys[k], start.x, ys[k - 1]);
     ASSERT_TRUE(OnTable(figure)) << "pointer y " << ys[k - 1];
     const std::optional<Vector3> under = BoardPointUnderPointer(view.inverse, start.x, ys[k - 1]);
     if (under && under->z < -kTableHalfSize) {
@@ -276,6 +390,27 @@ TEST(DragFigure, FlatViewTowardsTheHorizonKeepsTheFigureOnTheTable) {
   }
   EXPECT_NEAR(figure.x, 0.0f, 1e-3f);
   EXPECT_NEAR(figure.z, 0.0f, 1e-3f);
+}
+
+TEST(DragFigure, GrabbedBeyondTheTableTheFigureFollowsFromTheFirstStep) {
+  // At the flattest view the head of a figure near the far edge hides a
+  // board point well beyond the table.
+  const View view(kFlatCamera);
+  Figure figure{0.1f, -1.8f, 1, 1};
+  DragGrab grab;
+  const Vector3 head = view.Project(0.1f, -3.8f);
+  ASSERT_TRUE(BoardPointUnderPointer(view.inverse, head.x, head.y));
+  float y = head.y;
+  for (int i = 0; i < 10; ++i) {
+    // Towards the viewer by a pixel of a 480 pixel window at a time.
+    const float next = y - 2.0f / 480.0f;
+    EXPECT_TRUE(DragFigure(figure, grab, view.inverse, head.x, y, head.x, next)) << "step " << i;
+    const std::optional<Vector3> under = BoardPointUnderPointer(view.inverse, head.x, next);
+    ASSERT_TRUE(under);
+    EXPECT_NEAR(figure.z, under->z + 2.0f, 1e-3f) << "step " << i;
+    y = next;
+  }
+  EXPECT_GT(figure.z, -1.8f);
 }
 
 TEST(DragFigure, RandomPointerWalksNeverLoseTheFigure) {
@@ -287,6 +422,7 @@ TEST(DragFigure, RandomPointerWalksNeverLoseTheFigure) {
   for (const Camera& camera : cameras) {
     const View view(camera);
     Figure figure{0.3f, -0.2f, 1, 1};
+    DragGrab grab;
     float x = pointer(random);
     float y = pointer(random);
     for (int i = 0; i < 2000; ++i) {
@@ -294,7 +430,7 @@ TEST(DragFigure, RandomPointerWalksNeverLoseTheFigure) {
       const bool jump = i % 50 == 0;
       const float nx = jump ? pointer(random) : x + step(random);
       const float ny = jump ? pointer(random) : y + step(random);
-      DragFigure(figure, view.inverse, x, y, nx, ny);
+      DragFigure(figure, grab, view.inverse, x, y, nx, ny);
       ASSERT_TRUE(OnTable(figure)) << "step " << i << " at pitch " << camera.pitch;
       x = nx;
       y = ny;

@@ -1,6 +1,5 @@
-// Checks the pure interaction code against what a real GL driver does: the
-// camera matrices against GL's own, and the hit-record walk against the
-// selection buffer that GL fills.
+// Checks the hit-record walk against the selection buffer that a real GL
+// driver fills.
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "gl_test_window.h"
-#include "interaction/camera.h"
 #include "interaction/picking.h"
 
 namespace {
@@ -23,18 +21,6 @@ class InteractionGL : public ::testing::Test {
   void SetUp() override {
     if (!OpenTestWindow(kWidth, kHeight)) GTEST_SKIP() << "no X display";
     glViewport(0, 0, kWidth, kHeight);
-  }
-
-  // The frame's camera as the render pass loads it.
-  static void LoadCamera(float zoom, float yaw, float pitch) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45, double(kWidth) / double(kHeight), 0.01, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glTranslatef(0.0f, 0.1f, zoom);
-    glRotatef(pitch * 90.0f, 1.0f, 0.0f, 0.0f);
-    glRotatef(yaw * 90.0f, 0.0f, 1.0f, 0.0f);
   }
 
   // A square across the line of sight through the window's centre, the
@@ -78,25 +64,6 @@ class InteractionGL : public ::testing::Test {
 }  // namespace
 
 static_assert(sizeof(GLuint) == sizeof(uint32_t), "the selection buffer holds 32-bit values");
-
-TEST_F(InteractionGL, CameraMatricesMatchGL) {
-  const struct {
-    float zoom, yaw, pitch;
-  } cameras[] = {{-1.3f, 0.03f, 0.85f}, {-0.1f, -3.7f, 0.2f}, {-4.0f, 12.25f, 1.0f}};
-  for (const auto& c : cameras) {
-    LoadCamera(c.zoom, c.yaw, c.pitch);
-    Matrix4 projection;
-    Matrix4 modelview;
-    glGetFloatv(GL_PROJECTION_MATRIX, projection.m);
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview.m);
-    const CameraMatrices ours = ComputeCameraMatrices(c.zoom, c.yaw, c.pitch, kWidth, kHeight);
-    for (int i = 0; i < 16; ++i) {
-      EXPECT_NEAR(ours.projection.m[i], projection.m[i], 1e-5f) << "projection " << i;
-      EXPECT_NEAR(ours.modelview.m[i], modelview.m[i], 1e-5f) << "modelview " << i;
-    }
-  }
-  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-}
 
 TEST_F(InteractionGL, NearestHitNamesTheFrontFigure) {
   std::vector<GLuint> buffer(SelectionBufferSize(4));

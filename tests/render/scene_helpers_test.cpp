@@ -11,23 +11,6 @@
 
 namespace {
 
-TEST(SceneAspect, WidthOverHeightOrOneWithoutArea) {
-  struct Case {
-    int width;
-    int height;
-    double aspect;
-  };
-  const Case cases[] = {
-      {640, 480, 640.0 / 480.0}, {480, 640, 0.75},  {1, 1, 1.0},   {1920, 1, 1920.0},
-      {640, 0, 1.0},             {0, 480, 1.0},     {0, 0, 1.0},   {-640, 480, 1.0},
-      {640, -480, 1.0},          {INT_MAX, 1, static_cast<double>(INT_MAX)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    EXPECT_DOUBLE_EQ(SceneAspect(c.width, c.height), c.aspect);
-  }
-}
-
 TEST(FigureMaterialOf, PlayerColoursByOwner) {
   struct Case {
     int owner;
