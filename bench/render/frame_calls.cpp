@@ -32,7 +32,6 @@
 #include "gl/texture_params.h"
 #include "math/matrix.h"
 #include "render/render_scene.h"
-#include "test_matrices.h"
 
 namespace {
 
@@ -360,11 +359,11 @@ class StateModel {
       top = Matrix4::Identity();
       modelview_known_ = true;
     } else if (n == "glTranslatef") {
-      top = top.Multiply(test_matrix::Translation(a[0], a[1], a[2]));
+      top = top.Multiply(TranslationMatrix(a[0], a[1], a[2]));
     } else if (n == "glRotatef") {
-      top = top.Multiply(test_matrix::Rotation(a[0], a[1], a[2], a[3]));
+      top = top.Multiply(RotationMatrix(a[0], a[1], a[2], a[3]));
     } else if (n == "glScalef") {
-      top = top.Multiply(test_matrix::Scaling(a[0], a[1], a[2]));
+      top = top.Multiply(ScalingMatrix(a[0], a[1], a[2]));
     } else if (n == "glLoadMatrixf" || n == "glMultMatrixf") {
       Matrix4 m;
       for (int i = 0; i < 16; ++i) m.m[i] = static_cast<float>(a[i]);

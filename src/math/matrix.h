@@ -31,4 +31,14 @@ struct Matrix4 {
   void Invert();
 };
 
+// The matrices that GL's matrix calls multiply in: glTranslatef, glScalef,
+// glRotatef and gluPerspective. Computed in double, stored in float as GL
+// stores them.
+Matrix4 TranslationMatrix(double x, double y, double z);
+Matrix4 ScalingMatrix(double x, double y, double z);
+// Counter-clockwise by degrees about the axis (x, y, z) seen from its tip;
+// the axis need not be of unit length, and a zero axis gives the identity.
+Matrix4 RotationMatrix(double degrees, double x, double y, double z);
+Matrix4 PerspectiveMatrix(double fovy_degrees, double aspect, double z_near, double z_far);
+
 #endif

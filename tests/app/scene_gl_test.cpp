@@ -24,7 +24,6 @@
 #include "render/dude_mesh.h"
 #include "render/render_scene.h"
 #include "scene_frame.h"
-#include "test_matrices.h"
 
 namespace {
 
@@ -256,7 +255,7 @@ TEST_F(SceneGL, ShadowsDarkenTheBoardBesideNothing) {
 
 // gluPerspective's matrix as the frame sets it: 45 degrees, near 0.01, far 10.
 Matrix4 FramePerspective(double aspect) {
-  return test_matrix::Perspective(45.0, aspect, 0.01, 10.0);
+  return PerspectiveMatrix(45.0, aspect, 0.01, 10.0);
 }
 
 void ExpectMatrixNear(const Matrix4& actual, const Matrix4& expected) {
@@ -270,9 +269,9 @@ TEST_F(SceneGL, DisplayCallbackKeepsTheMatricesOfTheFrameItDrew) {
   // The default camera: up 0.1 and back 1.3, tipped 76.5 degrees about x
   // after turning 2.7 degrees about the vertical.
   ExpectMatrixNear(g_frame_modelview,
-                   test_matrix::Translation(0.0, 0.1, -1.3)
-                       .Multiply(test_matrix::RotationX(76.5))
-                       .Multiply(test_matrix::RotationY(2.7)));
+                   TranslationMatrix(0.0, 0.1, -1.3)
+                       .Multiply(RotationMatrix(76.5, 1.0, 0.0, 0.0))
+                       .Multiply(RotationMatrix(2.7, 0.0, 1.0, 0.0)));
   ExpectMatrixNear(g_frame_projection, FramePerspective(640.0 / 480.0));
 }
 

@@ -5,11 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "test_matrices.h"
-
 namespace {
-
-using test_matrix::Translation;
 
 void ExpectNear(const Matrix4& actual, const Matrix4& expected, float tolerance) {
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual.m[i], expected.m[i], tolerance) << "element " << i;
@@ -31,13 +27,13 @@ TEST(Matrix4, StorageIsColumnMajor) {
 }
 
 TEST(Matrix4, TranslationMovesPointsAndInvertsToTheOpposite) {
-  const Matrix4 t = Translation(1.5f, -2.0f, 0.25f);
+  const Matrix4 t = TranslationMatrix(1.5f, -2.0f, 0.25f);
   const Vector4 moved = t.Transform({1.0f, 2.0f, 3.0f, 1.0f});
   EXPECT_FLOAT_EQ(moved.x, 2.5f);
   EXPECT_FLOAT_EQ(moved.y, 0.0f);
   EXPECT_FLOAT_EQ(moved.z, 3.25f);
   EXPECT_FLOAT_EQ(moved.w, 1.0f);
-  ExpectNear(t.Inverse(), Translation(-1.5f, 2.0f, -0.25f), 1e-7f);
+  ExpectNear(t.Inverse(), TranslationMatrix(-1.5f, 2.0f, -0.25f), 1e-7f);
 }
 
 TEST(Matrix4, DiagonalDeterminantIsTheProduct) {
@@ -66,8 +62,8 @@ TEST(Matrix4, MinorDeletesColumnThenRow) {
 }
 
 TEST(Matrix4, MultiplyPutsThisOnTheLeft) {
-  const Matrix4 scale = test_matrix::Scaling(2.0, 1.0, 1.0);
-  const Matrix4 t = Translation(1.0f, 0.0f, 0.0f);
+  const Matrix4 scale = ScalingMatrix(2.0, 1.0, 1.0);
+  const Matrix4 t = TranslationMatrix(1.0f, 0.0f, 0.0f);
   // scale × translate moves first, then scales: x = 2 (0 + 1).
   EXPECT_FLOAT_EQ(scale.Multiply(t).Transform({0, 0, 0, 1}).x, 2.0f);
   EXPECT_FLOAT_EQ(t.Multiply(scale).Transform({0, 0, 0, 1}).x, 1.0f);
@@ -100,5 +96,29 @@ TEST(Matrix4, RandomInvertibleMatricesRoundTrip) {
     EXPECT_NEAR(back.y, p.y, 1e-3f);
     EXPECT_NEAR(back.z, p.z, 1e-3f);
     EXPECT_NEAR(back.w, p.w, 1e-3f);
+  }
+}
+
+TEST(RotationMatrix, QuarterTurnsCounterClockwiseSeenFromTheAxisTip) {
+  struct Case {
+    double axis[3];
+    Vector4 in;
+    Vector4 out;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, {0, 1, 0, 1}, {0, 0, 1, 1}},
+      {{0, 1, 0}, {0, 0, 1, 1}, {1, 0, 0, 1}},
+      {{0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}},
+      // glRotatef normalises the axis first.
+      {{0, 5, 0}, {1, 0, 0, 1}, {0, 0, -1, 1}},
+      // A zero axis leaves points where they are.
+      {{0, 0, 0}, {1, 2, 3, 1}, {1, 2, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    const Vector4 r = RotationMatrix(90.0, c.axis[0], c.axis[1], c.axis[2]).Transform(c.in);
+    EXPECT_NEAR(r.x, c.out.x, 1e-6f);
+    EXPECT_NEAR(r.y, c.out.y, 1e-6f);
+    EXPECT_NEAR(r.z, c.out.z, 1e-6f);
+    EXPECT_EQ(r.w, c.out.w);
   }
 }
