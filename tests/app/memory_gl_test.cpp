@@ -3,7 +3,7 @@
 // fullscreen toggles must leave nothing lasting behind. Each test measures
 // after a warm-up of the same input, by which the driver, GLUT and the
 // allocator have reached their working size (code the driver generates,
-// frame buffers at the fullscreen size, allocator pools).
+// allocator pools), and counts memory in use (see ResidentBytes).
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -42,14 +41,12 @@ bool WaitForWindowSize(int width, int height) {
 }
 
 // Runs warm_up rounds, then rounds more, and returns how much the resident
-// memory grew over the latter; nothing where it cannot be read.
-std::optional<int64_t> GrowthOver(int warm_up, int rounds, const std::function<void(int)>& round) {
+// memory grew over the latter.
+int64_t GrowthOver(int warm_up, int rounds, const std::function<void(int)>& round) {
   for (int i = 0; i < warm_up; ++i) round(i);
-  const std::optional<int64_t> before = ResidentBytes();
+  const int64_t before = ResidentBytes().value_or(0);
   for (int i = 0; i < rounds; ++i) round(warm_up + i);
-  const std::optional<int64_t> after = ResidentBytes();
-  if (!before || !after) return std::nullopt;
-  return *after - *before;
+  return ResidentBytes().value_or(0) - before;
 }
 
 }  // namespace
@@ -58,6 +55,7 @@ std::optional<int64_t> GrowthOver(int warm_up, int rounds, const std::function<v
 // every figure and on the bare board, a field, the table and the
 // background, each followed by a little motion, a frame and a release.
 TEST_F(MemoryGL, LeftPressesLeaveNoMemoryBehind) {
+  if (!ResidentBytes()) GTEST_SKIP() << "resident memory cannot be read here";
   std::vector<Pointer> targets;
   for (const Figure& figure : g_figures) targets.push_back(PointerOnBody(figure));
   const std::size_t figure_targets = targets.size();
@@ -80,12 +78,10 @@ TEST_F(MemoryGL, LeftPressesLeaveNoMemoryBehind) {
   };
 
   constexpr int kPresses = 1000;
-  const std::optional<int64_t> growth = GrowthOver(100, kPresses, press);
-  if (!growth) GTEST_SKIP() << "resident memory cannot be read here";
+  const int64_t growth = GrowthOver(100, kPresses, press);
   std::printf("resident memory grew by %lld bytes over %d left presses (%lld a press)\n",
-              static_cast<long long>(*growth), kPresses,
-              static_cast<long long>(*growth / kPresses));
-  EXPECT_LE(*growth, kAllowedGrowth);
+              static_cast<long long>(growth), kPresses, static_cast<long long>(growth / kPresses));
+  EXPECT_LE(growth, kAllowedGrowth);
   EXPECT_EQ(picks_missed, 0);
 }
 
@@ -93,6 +89,7 @@ TEST_F(MemoryGL, LeftPressesLeaveNoMemoryBehind) {
 // camera turned and tilted, zoomed in and out, fullscreen and back, then
 // the figures and the camera reset.
 TEST_F(MemoryGL, PlayOfEveryKindHoldsMemoryFlat) {
+  if (!ResidentBytes()) GTEST_SKIP() << "resident memory cannot be read here";
   glutReshapeFunc(OnReshape);
   bool window_followed = true;
   auto round = [&](int i) {
@@ -126,10 +123,9 @@ TEST_F(MemoryGL, PlayOfEveryKindHoldsMemoryFlat) {
   };
 
   constexpr int kRounds = 12;
-  const std::optional<int64_t> growth = GrowthOver(3, kRounds, round);
-  if (!growth) GTEST_SKIP() << "resident memory cannot be read here";
+  const int64_t growth = GrowthOver(3, kRounds, round);
   std::printf("resident memory grew by %lld bytes over %d rounds of play\n",
-              static_cast<long long>(*growth), kRounds);
-  EXPECT_LE(*growth, kAllowedGrowth);
+              static_cast<long long>(growth), kRounds);
+  EXPECT_LE(growth, kAllowedGrowth);
   EXPECT_TRUE(window_followed) << "the window did not follow the fullscreen key";
 }
