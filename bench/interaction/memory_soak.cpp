@@ -12,10 +12,8 @@
 // vertices in immediate mode, as the program's own pass did before, and
 // the same pass through client arrays.
 #include <GL/freeglut.h>
-#include <GL/glu.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,64 +21,15 @@
 
 #include "app/callbacks.h"
 #include "app/content.h"
-#include "app/game_state.h"
+#include "bench_board.h"
 #include "gl/gl_headers.h"
-#include "gl_test_window.h"
 #include "render/board_surfaces.h"
-#include "render/dude_mesh.h"
 #include "resident_memory.h"
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
 constexpr int kWarmUp = 300;
 constexpr int kSteps = 2000;
-
-bool g_content_created = false;
-
-bool UseDefaultBoard(benchmark::State& state) {
-  if (!OpenTestWindow(kWidth, kHeight)) {
-    state.SkipWithError("no X display");
-    return false;
-  }
-  if (!g_content_created) {
-    g_board_config = BoardConfig{};
-    g_board_layout = ComputeLayout(g_board_config);
-    g_window_width = kWidth;
-    g_window_height = kHeight;
-    if (!CreateContent()) {
-      state.SkipWithError("the content could not be created");
-      return false;
-    }
-    g_content_created = true;
-  }
-  g_figures.clear();
-  BuildFigureList(g_board_config, g_figures);
-  g_selected_figure = -1;
-  OnDisplay();
-  glFinish();
-  return true;
-}
-
-// The GLUT pointer on the first figure's body in the last frame.
-void PointerOnFirstFigure(int& x, int& y) {
-  GLdouble projection[16];
-  GLdouble modelview[16];
-  for (int i = 0; i < 16; ++i) {
-    projection[i] = g_frame_projection.m[i];
-    modelview[i] = g_frame_modelview.m[i];
-  }
-  const GLint viewport[4] = {0, 0, kWidth, kHeight};
-  GLdouble wx = 0;
-  GLdouble wy = 0;
-  GLdouble wz = 0;
-  const Figure& figure = g_figures.front();
-  gluProject(figure.x, 3.5 * g_dude_mesh->Unit(), figure.z, modelview, projection, viewport, &wx,
-             &wy, &wz);
-  x = static_cast<int>(std::floor(wx));
-  y = kHeight - 1 - static_cast<int>(std::floor(wy));
-}
 
 // Runs the step kWarmUp times, then kSteps times under the benchmark's
 // clock, and reports the resident memory it kept.
@@ -105,7 +54,7 @@ void Soak(benchmark::State& state, const std::function<void()>& step) {
 // A press on a figure, a little motion, the frame it asks for, the
 // release; the figure snaps back onto its own field.
 void LeftPress(benchmark::State& state) {
-  if (!UseDefaultBoard(state)) return;
+  if (!UseBoard(state, 2, false)) return;
   int x = 0;
   int y = 0;
   PointerOnFirstFigure(x, y);
@@ -118,14 +67,14 @@ void LeftPress(benchmark::State& state) {
 }
 
 void Frame(benchmark::State& state) {
-  if (!UseDefaultBoard(state)) return;
+  if (!UseBoard(state, 2, false)) return;
   Soak(state, [] { OnDisplay(); });
 }
 
 // A selection pass that draws only the table, one 924-vertex strip, the
 // way given by the argument (0 immediate mode, 1 client arrays).
 void TableSelectionPass(benchmark::State& state) {
-  if (!UseDefaultBoard(state)) return;
+  if (!UseBoard(state, 2, false)) return;
   const VertexPath path = state.range(0) == 0 ? VertexPath::kImmediate : VertexPath::kClientArrays;
   std::vector<GLuint> buffer(256);
   Soak(state, [&buffer, path] {
