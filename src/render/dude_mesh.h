@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "math/vector.h"
+#include "render/board_surfaces.h"
 
 // The figure: a surface of revolution about +y with its base centre at the
 // origin, 7 units tall (a unit is a quarter of the mesh size), drawn as one
@@ -105,7 +106,8 @@ class DudeMesh {
   void SetShadowExtents(float ndc_x, float ndc_y);
   ShadowExtents Shadow() const;
   // Draws the shadow quad; the caller binds the sprite and sets blending.
-  void DrawShadow(float x, float z, float light_x, float light_y, float light_z) const;
+  void DrawShadow(float x, float z, float light_x, float light_y, float light_z,
+                  VertexPath path = VertexPath::kImmediate) const;
 
  private:
   int32_t vertex_count = 0;

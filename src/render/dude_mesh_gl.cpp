@@ -1,6 +1,7 @@
 #include "render/dude_mesh.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "gl/gl_headers.h"
 
@@ -40,15 +41,15 @@ void DudeMesh::EndArrays() const {
   glDisableClientState(GL_NORMAL_ARRAY);
 }
 
-void DudeMesh::DrawShadow(float x, float z, float light_x, float light_y, float light_z) const {
+void DudeMesh::DrawShadow(float x, float z, float light_x, float light_y, float light_z,
+                          VertexPath path) const {
   const std::array<ShadowCorner, 4> corners = ShadowQuad(Shadow(), x, z, light_x, light_y, light_z);
   // Only a foot point or extents that are not finite themselves leave a bad
   // corner here.
   if (!AllFinite(corners)) return;
-  glBegin(GL_QUADS);
-  for (const ShadowCorner& c : corners) {
-    glTexCoord2f(c.s, c.t);
-    glVertex3f(c.x, 0.0f, c.z);
+  std::array<PlaneVertex, 4> vertices;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    vertices[i] = {corners[i].s, corners[i].t, corners[i].x, 0.0f, corners[i].z};
   }
-  glEnd();
+  SendSurface(SurfacePrimitive::kQuads, vertices.data(), vertices.size(), false, path);
 }

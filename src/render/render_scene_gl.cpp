@@ -55,21 +55,21 @@ void SetLight(GLState* state) {
 
 // Table, board and stand circles lie in one plane and are drawn in
 // painter's order without depth, each covering the one before.
-void DrawSurfaces(GLState* state, const Scene& scene) {
+void DrawSurfaces(GLState* state, const Scene& scene, VertexPath path) {
   state->MaterialAmbient(kSurfaceAmbient);
   state->MaterialDiffuse(kWhite);
   state->MaterialSpecular(kWhite);
   state->MaterialShininess(128.0f);
   if (scene.wood != nullptr) {
     scene.wood->BindEnable(state);
-    DrawPlane(20, 4.0f);
+    DrawPlane(20, 4.0f, path);
   }
 
   state->MaterialSpecular(kBoardSpecular);
   state->MaterialShininess(50.0f);
   if (scene.paper != nullptr) {
     scene.paper->BindEnable(state);
-    DrawPlane(10, 1.0f);
+    DrawPlane(10, 1.0f, path);
   }
 
   // The circles' alpha lets the board show around them.
@@ -80,14 +80,14 @@ void DrawSurfaces(GLState* state, const Scene& scene) {
     Texture2D* circle = StandCircleOf(scene, field.owner);
     if (circle == nullptr) continue;
     circle->BindEnable(state);
-    DrawFieldQuad(field, scene.layout);
+    DrawFieldQuad(field, scene.layout, path);
   }
 }
 
 // Each shadow multiplies what lies beneath by one minus the sprite texel:
 // 0.75 under the silhouette, unchanged under its black surround. Texels of
 // alpha 0.1 or less are dropped.
-void DrawShadows(GLState* state, const Scene& scene) {
+void DrawShadows(GLState* state, const Scene& scene, VertexPath path) {
   state->BlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
   state->EnableAlphaTest();
   state->AlphaFunc(GL_GREATER, 0.1f);
@@ -102,7 +102,7 @@ void DrawShadows(GLState* state, const Scene& scene) {
   scene.shadow->BindEnable(state);
   for (const Figure& figure : *scene.figures) {
     scene.mesh->DrawShadow(figure.x, figure.z, kLightPosition[0], kLightPosition[1],
-                           kLightPosition[2]);
+                           kLightPosition[2], path);
   }
 }
 
@@ -149,8 +149,11 @@ void RenderScene(GLState* state, const Scene& scene, bool picking, int x, int y)
   state->Color3f(1.0f, 1.0f, 1.0f);
   SetLight(state);
 
-  DrawSurfaces(state, scene);
-  DrawShadows(state, scene);
+  // The selection pass sends the flat layers through client arrays, which
+  // the driver does not keep (see VertexPath).
+  const VertexPath path = picking ? VertexPath::kClientArrays : VertexPath::kImmediate;
+  DrawSurfaces(state, scene, path);
+  DrawShadows(state, scene, path);
   DrawFigures(state, scene, picking);
 
   // One flag per frame: an error raised anywhere since the last frame,

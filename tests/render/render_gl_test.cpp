@@ -159,6 +159,8 @@ TEST_F(RenderGL, MeshFacesOutwardUnderClockwiseFrontFaces) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Both ways of sending the vertices draw the same surfaces, and client
+// arrays leave no array enabled behind.
 TEST_F(RenderGL, FlatSurfacesFaceUp) {
   const BoardLayout layout = ComputeLayout(BoardConfig{});
   BoardField field;
@@ -167,33 +169,45 @@ TEST_F(RenderGL, FlatSurfacesFaceUp) {
   DudeMesh mesh(1.0f, 5, 12);
   mesh.SetShadowExtents(0.0f, -7.0f / 12.0f);
 
+  using Draw = void (*)(const BoardLayout&, const BoardField&, const DudeMesh&, VertexPath);
   struct Case {
     const char* name;
-    void (*draw)(const BoardLayout&, const BoardField&, const DudeMesh&);
+    Draw draw;
     float x, z;  // a board point inside the surface
   };
   const Case cases[] = {
-      {"plane", [](const BoardLayout&, const BoardField&, const DudeMesh&) { DrawPlane(20, 4.0f); },
+      {"plane",
+       [](const BoardLayout&, const BoardField&, const DudeMesh&, VertexPath path) {
+         DrawPlane(20, 4.0f, path);
+       },
        0.3f, -0.7f},
-      {"field", [](const BoardLayout& l, const BoardField& f, const DudeMesh&) { DrawFieldQuad(f, l); },
+      {"field",
+       [](const BoardLayout& l, const BoardField& f, const DudeMesh&, VertexPath path) {
+         DrawFieldQuad(f, l, path);
+       },
        0.0f, 0.0f},
       {"shadow",
-       [](const BoardLayout&, const BoardField&, const DudeMesh& m) {
-         m.DrawShadow(0.0f, 0.0f, -1.0f, 3.0f, -1.0f);
+       [](const BoardLayout&, const BoardField&, const DudeMesh& m, VertexPath path) {
+         m.DrawShadow(0.0f, 0.0f, -1.0f, 3.0f, -1.0f, path);
        },
        1.2f, 1.2f},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    glClear(GL_COLOR_BUFFER_BIT);
-    ViewFromAbove();
-    c.draw(layout, field, mesh);
-    EXPECT_EQ(RedAt(c.x, -c.z), 255);
+  for (VertexPath path : {VertexPath::kImmediate, VertexPath::kClientArrays}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << c.name << (path == VertexPath::kImmediate ? ", immediate" : ", arrays"));
+      glClear(GL_COLOR_BUFFER_BIT);
+      ViewFromAbove();
+      c.draw(layout, field, mesh, path);
+      EXPECT_EQ(RedAt(c.x, -c.z), 255);
 
-    glClear(GL_COLOR_BUFFER_BIT);
-    ViewFromBelow();
-    c.draw(layout, field, mesh);
-    EXPECT_EQ(RedAt(c.x, c.z), 0);
+      glClear(GL_COLOR_BUFFER_BIT);
+      ViewFromBelow();
+      c.draw(layout, field, mesh, path);
+      EXPECT_EQ(RedAt(c.x, c.z), 0);
+      EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+      EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+    }
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

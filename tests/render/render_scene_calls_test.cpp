@@ -262,11 +262,11 @@ TEST_F(RenderSceneCalls, PickingRestrictsTheProjectionAndNamesEveryFigureByItsId
   for (const Call& call : steps) {
     if (call.name == "glPushName") pushed.push_back(call.args[0]);
     if (call.name == "glPushName" || call.name == "glPopName" || call.name == "glDrawElements" ||
-        call.name == "glBegin") {
+        call.name == "glDrawArrays") {
       names.push_back(call.name);
     }
   }
-  std::vector<std::string> expected(2 + 5 + 3, "glBegin");  // planes, fields, shadows
+  std::vector<std::string> expected(2 + 5 + 3, "glDrawArrays");  // planes, fields, shadows
   for (int i = 0; i < 3; ++i) {
     expected.insert(expected.end(), {"glPushName", "glDrawElements", "glPopName"});
   }
@@ -274,6 +274,33 @@ TEST_F(RenderSceneCalls, PickingRestrictsTheProjectionAndNamesEveryFigureByItsId
   EXPECT_EQ(pushed, (std::vector<double>{11, 12, 13}));
   EXPECT_EQ(fake_gl::Count("glLoadName"), 0);
   EXPECT_EQ(fake_gl::Count("glInitNames"), 0);
+}
+
+// The driver keeps every vertex sent in immediate mode inside selection
+// mode, so the selection pass must send the frame's primitives through
+// client arrays, and leave every array disabled as the next frame expects.
+// Run the selection pass after the frame whose primitives are given.
+void ExpectTheFramesPrimitivesThroughArrays(const std::vector<fake_gl::Primitive>& frame) {
+  EXPECT_EQ(fake_gl::Primitives(), frame);
+  for (const char* immediate : {"glBegin", "glTexCoord2f", "glVertex3f"}) {
+    EXPECT_EQ(fake_gl::Count(immediate), 0) << immediate;
+  }
+  for (GLenum array : {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY}) {
+    EXPECT_EQ(fake_gl::State(array), std::vector<double>{0}) << "array " << array;
+  }
+}
+
+TEST_F(RenderSceneCalls, PickingSendsTheFramesGeometryThroughClientArrays) {
+  mesh_.SetShadowExtents(0.0f, -7.0f / 12.0f);
+  RenderScene(state_.get(), scene_, false, 0, 0);
+  const std::vector<fake_gl::Primitive> frame = fake_gl::Primitives();
+  ASSERT_EQ(frame.size(), 2u + 5u + 4u);  // planes, fields, shadows
+  EXPECT_EQ(frame.front().vertices.size(), 924u);
+  EXPECT_EQ(fake_gl::Count("glDrawArrays"), 0);
+
+  fake_gl::ClearCalls();
+  RenderScene(state_.get(), scene_, true, 0, 0);
+  ExpectTheFramesPrimitivesThroughArrays(frame);
 }
 
 TEST_F(RenderSceneCalls, WithoutPickingNoNameAndNoPickMatrix) {
@@ -336,8 +363,8 @@ TEST_F(RenderSceneCalls, ShadowsAreCastFromTheLightAtEachFootPoint) {
   EXPECT_EQ(shadows, expected);
 }
 
-// Layers whose content is missing are left out; the rest of the frame is
-// drawn as usual.
+// Layers whose content is missing are left out, in the selection pass too;
+// the rest of the frame is drawn as usual.
 TEST_F(RenderSceneCalls, MissingContentLeavesItsLayerOut) {
   DudeMesh empty_mesh(0.08f, 0, 12);
   ASSERT_FALSE(empty_mesh.HasGeometry());
@@ -390,6 +417,11 @@ TEST_F(RenderSceneCalls, MissingContentLeavesItsLayerOut) {
     EXPECT_EQ(fake_gl::Count("glPushName"), 0);
     // Every frame still ends with the error check.
     EXPECT_EQ(fake_gl::Calls().back().name, "glGetError");
+
+    const std::vector<fake_gl::Primitive> frame = fake_gl::Primitives();
+    fake_gl::ClearCalls();
+    RenderScene(state_.get(), scene, true, 0, 0);
+    ExpectTheFramesPrimitivesThroughArrays(frame);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +52,21 @@ struct FakeContext {
   GLsizei select_buffer_size = 0;
   GLint select_hits = 0;
   std::vector<GLuint> select_records;
+
+  // Client arrays of floats: components per element, stride in bytes, the
+  // first element. Enabled or not is in state, as glIsEnabled answers it.
+  struct ClientArray {
+    int size = 0;
+    std::size_t stride = 0;
+    const GLfloat* pointer = nullptr;
+  };
+  ClientArray vertex_array;
+  ClientArray texcoord_array;
+  ClientArray normal_array;
+  std::array<double, 2> current_texcoord = {0, 0};
+  bool inside_begin = false;
+  Primitive open_primitive{};
+  std::vector<Primitive> primitives;
 
   std::vector<Call> calls;
   std::vector<unsigned char> tex_image;
@@ -338,6 +354,32 @@ void LoadInitialState() {
   s[GL_VIEWPORT] = {0, 0, 640, 480};
   s[GL_DEPTH_RANGE] = {0, 1};
   s[GL_RENDER_MODE] = {GL_RENDER};
+  for (GLenum array : {GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY, GL_INDEX_ARRAY,
+                       GL_TEXTURE_COORD_ARRAY, GL_EDGE_FLAG_ARRAY}) {
+    s[array] = {0};
+  }
+}
+
+bool ArrayEnabled(GLenum array) {
+  const auto found = Context().state.find(array);
+  return found != Context().state.end() && !found->second.empty() && found->second[0] != 0;
+}
+
+void SetArrayEnabled(GLenum array, bool enabled) { Context().state[array] = {enabled ? 1.0 : 0.0}; }
+
+FakeContext::ClientArray FloatArray(int size, GLenum type, GLsizei stride, const GLvoid* pointer) {
+  FakeContext::ClientArray array;
+  if (type != GL_FLOAT) return array;  // not read
+  array.size = size;
+  array.stride = stride != 0 ? static_cast<std::size_t>(stride) : size * sizeof(GLfloat);
+  array.pointer = static_cast<const GLfloat*>(pointer);
+  return array;
+}
+
+const GLfloat* Element(const FakeContext::ClientArray& array, GLint index) {
+  if (array.pointer == nullptr) return nullptr;
+  return reinterpret_cast<const GLfloat*>(reinterpret_cast<const unsigned char*>(array.pointer) +
+                                          static_cast<std::size_t>(index) * array.stride);
 }
 
 void ActiveTexture(GLenum texture) {
@@ -381,6 +423,18 @@ void PrintTo(const Call& call, std::ostream* out) {
     }
   }
   *out << ")";
+}
+
+bool operator==(const Primitive& a, const Primitive& b) {
+  return a.mode == b.mode && a.vertices == b.vertices;
+}
+
+void PrintTo(const Primitive& primitive, std::ostream* out) {
+  *out << "primitive 0x" << std::hex << primitive.mode << std::dec << " of "
+       << primitive.vertices.size() << " vertices";
+  for (const auto& v : primitive.vertices) {
+    *out << " (" << v[0] << ", " << v[1] << "; " << v[2] << ", " << v[3] << ", " << v[4] << ")";
+  }
 }
 
 void Reset() {
@@ -463,7 +517,10 @@ void SetSelectionResult(GLint hits, std::vector<GLuint> records) {
 }
 
 const std::vector<Call>& Calls() { return Context().calls; }
-void ClearCalls() { Context().calls.clear(); }
+void ClearCalls() {
+  Context().calls.clear();
+  Context().primitives.clear();
+}
 
 std::vector<Call> CallsNamed(const std::string& name) {
   std::vector<Call> result;
@@ -516,6 +573,8 @@ std::vector<std::string> Lookups() {
 }
 
 const std::vector<unsigned char>& LastTexImage() { return Context().tex_image; }
+
+const std::vector<Primitive>& Primitives() { return Context().primitives; }
 
 }  // namespace fake_gl
 
@@ -911,10 +970,29 @@ void GLAPIENTRY glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GL
 
 // ---- Drawing ---------------------------------------------------------------
 
-void GLAPIENTRY glBegin(GLenum mode) { Log("glBegin", {static_cast<double>(mode)}); }
-void GLAPIENTRY glEnd() { Log("glEnd"); }
+void GLAPIENTRY glBegin(GLenum mode) {
+  Log("glBegin", {static_cast<double>(mode)});
+  Context().inside_begin = true;
+  Context().open_primitive = fake_gl::Primitive{mode, {}};
+}
+
+void GLAPIENTRY glEnd() {
+  Log("glEnd");
+  auto& context = Context();
+  if (!context.inside_begin) return;
+  context.inside_begin = false;
+  context.primitives.push_back(std::move(context.open_primitive));
+}
+
 void GLAPIENTRY glVertex2f(GLfloat x, GLfloat y) { Log("glVertex2f", {x, y}); }
-void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) { Log("glVertex3f", {x, y, z}); }
+
+void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+  Log("glVertex3f", {x, y, z});
+  auto& context = Context();
+  if (!context.inside_begin) return;
+  context.open_primitive.vertices.push_back(
+      {context.current_texcoord[0], context.current_texcoord[1], x, y, z});
+}
 
 void GLAPIENTRY glVertex3fv(const GLfloat* v) {
   Log("glVertex3fv", fake_gl::ArrayValues(v, 3));
@@ -926,7 +1004,10 @@ void GLAPIENTRY glNormal3fv(const GLfloat* v) {
   Log("glNormal3fv", fake_gl::ArrayValues(v, 3));
 }
 
-void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) { Log("glTexCoord2f", {s, t}); }
+void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) {
+  Log("glTexCoord2f", {s, t});
+  Context().current_texcoord = {s, t};
+}
 
 void GLAPIENTRY glTexCoord2fv(const GLfloat* v) {
   Log("glTexCoord2fv", fake_gl::ArrayValues(v, 2));
@@ -982,34 +1063,74 @@ void GLAPIENTRY glFrustum(GLdouble left, GLdouble right, GLdouble bottom, GLdoub
 void GLAPIENTRY glInterleavedArrays(GLenum format, GLsizei stride, const GLvoid* pointer) {
   Log("glInterleavedArrays",
       {static_cast<double>(format), static_cast<double>(stride), fake_gl::PointerArg(pointer)});
+  // The two layouts the program uses; GL sets every array's state.
+  const std::size_t floats = format == GL_T2F_V3F ? 5 : format == GL_N3F_V3F ? 6 : 0;
+  if (floats == 0) return;
+  auto& context = Context();
+  const GLsizei step = stride != 0 ? stride : static_cast<GLsizei>(floats * sizeof(GLfloat));
+  const GLfloat* base = static_cast<const GLfloat*>(pointer);
+  const bool textured = format == GL_T2F_V3F;
+  context.texcoord_array = fake_gl::FloatArray(2, GL_FLOAT, step, base);
+  context.normal_array = fake_gl::FloatArray(3, GL_FLOAT, step, base);
+  context.vertex_array = fake_gl::FloatArray(3, GL_FLOAT, step, base + (floats - 3));
+  fake_gl::SetArrayEnabled(GL_TEXTURE_COORD_ARRAY, textured);
+  fake_gl::SetArrayEnabled(GL_NORMAL_ARRAY, !textured);
+  fake_gl::SetArrayEnabled(GL_VERTEX_ARRAY, true);
+  for (GLenum array : {GL_COLOR_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY}) {
+    fake_gl::SetArrayEnabled(array, false);
+  }
 }
 
 void GLAPIENTRY glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
   Log("glVertexPointer", {static_cast<double>(size), static_cast<double>(type),
                           static_cast<double>(stride), fake_gl::PointerArg(pointer)});
+  Context().vertex_array = fake_gl::FloatArray(size, type, stride, pointer);
 }
 
 void GLAPIENTRY glNormalPointer(GLenum type, GLsizei stride, const GLvoid* pointer) {
   Log("glNormalPointer",
       {static_cast<double>(type), static_cast<double>(stride), fake_gl::PointerArg(pointer)});
+  Context().normal_array = fake_gl::FloatArray(3, type, stride, pointer);
 }
 
 void GLAPIENTRY glTexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer) {
   Log("glTexCoordPointer", {static_cast<double>(size), static_cast<double>(type),
                             static_cast<double>(stride), fake_gl::PointerArg(pointer)});
+  Context().texcoord_array = fake_gl::FloatArray(size, type, stride, pointer);
 }
 
 void GLAPIENTRY glEnableClientState(GLenum array) {
   Log("glEnableClientState", {static_cast<double>(array)});
+  fake_gl::SetArrayEnabled(array, true);
 }
 
 void GLAPIENTRY glDisableClientState(GLenum array) {
   Log("glDisableClientState", {static_cast<double>(array)});
+  fake_gl::SetArrayEnabled(array, false);
 }
 
 void GLAPIENTRY glDrawArrays(GLenum mode, GLint first, GLsizei count) {
   Log("glDrawArrays",
       {static_cast<double>(mode), static_cast<double>(first), static_cast<double>(count)});
+  auto& context = Context();
+  fake_gl::Primitive primitive{mode, {}};
+  const bool textured =
+      fake_gl::ArrayEnabled(GL_TEXTURE_COORD_ARRAY) && context.texcoord_array.size >= 2;
+  if (fake_gl::ArrayEnabled(GL_VERTEX_ARRAY) && context.vertex_array.size >= 2) {
+    for (GLint i = first; i < first + count; ++i) {
+      const GLfloat* v = fake_gl::Element(context.vertex_array, i);
+      if (v == nullptr) break;
+      std::array<double, 5> vertex = {context.current_texcoord[0], context.current_texcoord[1],
+                                      v[0], v[1], context.vertex_array.size > 2 ? v[2] : 0.0};
+      if (textured) {
+        const GLfloat* t = fake_gl::Element(context.texcoord_array, i);
+        vertex[0] = t[0];
+        vertex[1] = t[1];
+      }
+      primitive.vertices.push_back(vertex);
+    }
+  }
+  context.primitives.push_back(std::move(primitive));
 }
 
 void GLAPIENTRY glDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {

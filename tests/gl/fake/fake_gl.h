@@ -12,6 +12,7 @@
 #include <GL/glext.h>
 #include <GL/freeglut.h>
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -102,6 +103,23 @@ std::vector<std::string> Lookups();
 
 // The image of the last glTexImage2D with GL_RGBA and GL_UNSIGNED_BYTE data.
 const std::vector<unsigned char>& LastTexImage();
+
+// A primitive as GL assembles it: the vertices between glBegin and glEnd
+// (each glVertex3f with the current glTexCoord2f), or those that
+// glDrawArrays reads from the enabled client arrays of floats (set by
+// glVertexPointer, glTexCoordPointer, or glInterleavedArrays with
+// GL_T2F_V3F or GL_N3F_V3F). Each vertex is s, t, x, y, z; without a
+// texture coordinate array, the current texture coordinates. A draw while
+// the vertex array is disabled assembles no vertices.
+struct Primitive {
+  GLenum mode;
+  std::vector<std::array<double, 5>> vertices;
+};
+bool operator==(const Primitive& a, const Primitive& b);
+void PrintTo(const Primitive& primitive, std::ostream* out);
+
+// The primitives sent since the log was last cleared, in order.
+const std::vector<Primitive>& Primitives();
 
 }  // namespace fake_gl
 

@@ -1,0 +1,107 @@
+// Resident memory over a long session: what a left press and a frame leave
+// behind, in the program's 640 by 480 window with its real content on the
+// default board, through its own callbacks.
+//
+//   DISPLAY=:N build/bench/interaction/memory_soak
+//
+// Each benchmark first runs its step a few hundred times unmeasured, so
+// that the driver and the allocator reach their working size, then a fixed
+// number of times, and reports the growth of resident memory per step
+// (bytes_per_step) and the resident memory at the end (resident_MiB).
+// Beside them, for reference, a bare selection pass sending the table's 924
+// vertices in immediate mode, as the program's own pass did before, and
+// the same pass through client arrays.
+#include <GL/freeglut.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/callbacks.h"
+#include "app/content.h"
+#include "bench_board.h"
+#include "gl/gl_headers.h"
+#include "render/board_surfaces.h"
+#include "resident_memory.h"
+
+namespace {
+
+constexpr int kWarmUp = 300;
+constexpr int kSteps = 2000;
+
+// Runs the step kWarmUp times, then kSteps times under the benchmark's
+// clock, and reports the resident memory it kept.
+void Soak(benchmark::State& state, const std::function<void()>& step) {
+  for (int i = 0; i < kWarmUp; ++i) step();
+  glFinish();
+  const std::optional<int64_t> before = ResidentBytes();
+  for (auto _ : state) {
+    step();
+  }
+  glFinish();
+  const std::optional<int64_t> after = ResidentBytes();
+  if (!before || !after) {
+    state.SkipWithError("resident memory cannot be read here");
+    return;
+  }
+  state.counters["bytes_per_step"] =
+      static_cast<double>(*after - *before) / static_cast<double>(state.iterations());
+  state.counters["resident_MiB"] = static_cast<double>(*after) / (1024.0 * 1024.0);
+}
+
+// A press on a figure, a little motion, the frame it asks for, the
+// release; the figure snaps back onto its own field.
+void LeftPress(benchmark::State& state) {
+  if (!UseBoard(state, 2, false)) return;
+  int x = 0;
+  int y = 0;
+  PointerOnFirstFigure(x, y);
+  Soak(state, [x, y] {
+    OnMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+    OnMotion(x + 2, y + 1);
+    OnDisplay();
+    OnMouse(GLUT_LEFT_BUTTON, GLUT_UP, x + 2, y + 1);
+  });
+}
+
+void Frame(benchmark::State& state) {
+  if (!UseBoard(state, 2, false)) return;
+  Soak(state, [] { OnDisplay(); });
+}
+
+// A selection pass that draws only the table, one 924-vertex strip, the
+// way given by the argument (0 immediate mode, 1 client arrays).
+void TableSelectionPass(benchmark::State& state) {
+  if (!UseBoard(state, 2, false)) return;
+  const VertexPath path = state.range(0) == 0 ? VertexPath::kImmediate : VertexPath::kClientArrays;
+  std::vector<GLuint> buffer(256);
+  Soak(state, [&buffer, path] {
+    glSelectBuffer(static_cast<GLsizei>(buffer.size()), buffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    DrawPlane(20, 4.0f, path);
+    glRenderMode(GL_RENDER);
+  });
+}
+
+}  // namespace
+
+BENCHMARK(LeftPress)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(TableSelectionPass)
+    ->ArgName("arrays")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ReleaseContent();
+  return 0;
+}
