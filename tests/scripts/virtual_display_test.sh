@@ -38,11 +38,12 @@ screen_size() {
 }
 
 # The foreign server takes the number that a guess from the lock and socket
-# files in our /tmp would give: the lowest without either. Another server on
-# the machine may take it first; then the next guess is tried.
+# files in our /tmp would give: the lowest without either. A server that we
+# cannot see may hold it already (in a chroot, those of the machine outside);
+# then the next number is tried.
 foreign=
-for attempt in 1 2 3 4 5; do
-  n=0
+n=0
+for _ in $(seq 1 20); do
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
   unshare --mount --propagation private bash -c \
     'mount -t tmpfs tmpfs /tmp && exec Xvfb ":$1" -screen 0 320x200x24 -nolisten tcp' _ "$n" \
@@ -60,6 +61,7 @@ for attempt in 1 2 3 4 5; do
   kill "$foreign_pid" 2>/dev/null
   wait "$foreign_pid" 2>/dev/null
   foreign_pid=
+  n=$((n + 1))
 done
 [ -n "$foreign" ] || { echo "FAIL the foreign server did not start"; exit 1; }
 
