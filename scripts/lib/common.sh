@@ -65,13 +65,14 @@ start_virtual_display() {
   local size=${1:-1920x1080x24}
   local scratch
   scratch=$(mktemp -d) || return 1
+  : >"$scratch/display"
   Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset \
     3>"$scratch/display" >"$scratch/log" 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   local number="" deadline=$((SECONDS + 60))
   while [ $SECONDS -lt $deadline ]; do
     # The number is written with a newline once the server is ready.
-    if [ "$(tail -c 1 "$scratch/display" | od -An -c | tr -d ' ')" = '\n' ]; then
+    if [ "$(tail -c 1 "$scratch/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ]; then
       number=$(head -n 1 "$scratch/display")
       break
     fi

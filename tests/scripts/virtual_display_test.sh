@@ -2,15 +2,13 @@
 # start_virtual_display must get a display of its own while a foreign X
 # server holds the number that would come first: a server of another root
 # on this machine, whose lock file and socket file we cannot see but whose
-# abstract socket is there. The foreign server runs in a mount namespace
-# with a /tmp of its own to be one. Needs root (for the namespace), Xvfb and
-# xdpyinfo; skipped (77) without them.
+# abstract socket is there. The foreign server is made one by removing its
+# lock and socket files. Needs Xvfb and xdpyinfo; skipped (77) without them.
 set -u
 source "$(dirname "$0")/../../scripts/lib/common.sh"
 
-if [ "$(id -u)" -ne 0 ] || ! command -v Xvfb unshare xdpyinfo >/dev/null ||
-  ! unshare --mount --propagation private mount -t tmpfs tmpfs /tmp 2>/dev/null; then
-  echo "skipped: needs root, unshare, Xvfb and xdpyinfo"
+if ! command -v Xvfb xdpyinfo >/dev/null; then
+  echo "skipped: needs Xvfb and xdpyinfo"
   exit 77
 fi
 
@@ -45,14 +43,13 @@ foreign=
 n=0
 for _ in $(seq 1 20); do
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  unshare --mount --propagation private bash -c \
-    'mount -t tmpfs tmpfs /tmp && exec Xvfb ":$1" -screen 0 320x200x24 -nolisten tcp' _ "$n" \
-    >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 320x200x24 -nolisten tcp >/dev/null 2>&1 &
   foreign_pid=$!
   for _ in $(seq 1 300); do
     kill -0 "$foreign_pid" 2>/dev/null || break
     if [ "$(screen_size ":$n")" = 320x200 ]; then
       foreign=":$n"
+      rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
       break
     fi
     sleep 0.1
