@@ -31,11 +31,17 @@ RUN_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri x11-
 # What running it without a display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 
-# Configures and builds build/ as a Release build; extra arguments go to
-# the build step (e.g. --target tabletop).
+# build_release [CMAKE-OPTION...] [-- BUILD-OPTION...]: configures and
+# builds build/ as a Release build, e.g. build_release -- --target tabletop.
 build_release() {
+  local configure=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    configure+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
   cmake -S "$TABLETOP_ROOT" -B "$TABLETOP_ROOT/build" -DCMAKE_BUILD_TYPE=Release \
-    -Wno-dev >/dev/null || return 1
+    "${configure[@]}" -Wno-dev >/dev/null || return 1
   cmake --build "$TABLETOP_ROOT/build" -j "$(nproc)" "$@" >"$TABLETOP_ROOT/build/build.log" 2>&1 || {
     cat "$TABLETOP_ROOT/build/build.log" >&2
     return 1
@@ -46,32 +52,42 @@ display_usable() {
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY; the server is
-# stopped by stop_virtual_display (call it from a trap). -noreset: an X
-# server resets itself whenever its last client leaves and refuses new
-# connections meanwhile, which would fail the next test's window at random.
+# Starts Xvfb and exports DISPLAY; the server is stopped by
+# stop_virtual_display (call it from a trap). The server picks a free display
+# number itself (-displayfd) and reports it once it accepts connections: a
+# number guessed from lock files could belong to a server of another root or
+# container on this machine, whose lock files we cannot see but whose
+# abstract socket we would connect to. -noreset: an X server resets itself
+# whenever its last client leaves and refuses new connections meanwhile,
+# which would fail the next test's window at random.
 VIRTUAL_DISPLAY_PID=
 start_virtual_display() {
   local size=${1:-1920x1080x24}
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
-    VIRTUAL_DISPLAY_PID=$!
-    local tries
-    for tries in $(seq 1 100); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
-    wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  local scratch
+  scratch=$(mktemp -d) || return 1
+  : >"$scratch/display"
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset \
+    3>"$scratch/display" >"$scratch/log" 2>&1 &
+  VIRTUAL_DISPLAY_PID=$!
+  local number="" deadline=$((SECONDS + 60))
+  while [ $SECONDS -lt $deadline ]; do
+    # The number is written with a newline once the server is ready.
+    if [ "$(tail -c 1 "$scratch/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ]; then
+      number=$(head -n 1 "$scratch/display")
+      break
+    fi
+    kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  echo "error: could not start a virtual X display (Xvfb)" >&2
-  return 1
+  if ! [[ "$number" =~ ^[0-9]+$ ]]; then
+    echo "error: could not start a virtual X display (Xvfb):" >&2
+    tail -n 5 "$scratch/log" >&2
+    rm -rf "$scratch"
+    stop_virtual_display
+    return 1
+  fi
+  rm -rf "$scratch"
+  export DISPLAY=":$number"
 }
 
 stop_virtual_display() {

@@ -11,7 +11,7 @@ SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/sanitizer"
 # compiles longer.
 build_asan() {
   cmake -S "$TABLETOP_ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DTABLETOP_SANITIZE=ON -DTABLETOP_BENCH=OFF -Wno-dev || return 1
+    -DTABLETOP_SANITIZE=ON -DTABLETOP_TESTS=ON -DTABLETOP_BENCH=OFF -Wno-dev || return 1
   cmake --build "$ASAN_BUILD" -j "$(nproc)" || return 1
   ${CC:-cc} -shared -fPIC -O2 -Wall -Wextra -o "$ASAN_BUILD/keep_libraries_loaded.so" \
     "$SANITIZER_SUPPRESSIONS/keep_libraries_loaded.c"

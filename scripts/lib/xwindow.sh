@@ -65,3 +65,36 @@ wait_for_exit() {
   EXIT_STATUS=0
   wait "$pid" || EXIT_STATUS=$?
 }
+
+# capture_first_frame SCREENSHOT PROGRAM [ARGUMENT...]: starts PROGRAM on
+# $DISPLAY, saves its first drawn frame to SCREENSHOT (removed first, so that
+# no older picture can stand for it) and ends it with Esc. Stores the exit
+# status in EXIT_STATUS. Fails, with the reason on standard error, when no
+# window shows, the window stays black, no picture is saved or the program
+# does not end after Esc.
+capture_first_frame() {
+  local screenshot=$1 pid window drawn=yes
+  shift
+  rm -f "$screenshot"
+  "$@" &
+  pid=$!
+  if ! window=$(wait_for_window "$pid" 60); then
+    echo "error: $1 showed no window" >&2
+    wait_for_exit "$pid" 1 || true
+    return 1
+  fi
+  wait_for_first_frame "$window" 30 "$screenshot" || drawn=no
+  press_key "$window" Escape
+  if ! wait_for_exit "$pid" 30; then
+    echo "error: $1 did not end after Esc" >&2
+    return 1
+  fi
+  if [ ! -s "$screenshot" ]; then
+    echo "error: no screenshot could be taken" >&2
+    return 1
+  fi
+  if [ "$drawn" = no ]; then
+    echo "error: the window stayed black: the scene was not drawn" >&2
+    return 1
+  fi
+}
