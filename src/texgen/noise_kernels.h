@@ -176,10 +176,8 @@ struct NoiseKernels {
     // at x offset 0, far those at x offset 1.
     const Floats4 corner_y = {y, y, y - 1, y - 1};
     const Floats4 corner_z = {z, z - 1, z, z - 1};
-    const Floats4 near =
-        Grad4(Ints4{p[aa], p[aa + 1], p[ab], p[ab + 1]}, Splat(x), corner_y, corner_z);
-    const Floats4 far =
-        Grad4(Ints4{p[ba], p[ba + 1], p[bb], p[bb + 1]}, Splat(x - 1), corner_y, corner_z);
+    const Floats4 near = Grad4(L::TwoPairs(&p[aa], &p[ab]), Splat(x), corner_y, corner_z);
+    const Floats4 far = Grad4(L::TwoPairs(&p[ba], &p[bb]), Splat(x - 1), corner_y, corner_z);
     const Floats4 along_x = Lerp4(Splat(fades[0]), near, far);
     // Lanes 0 and 1: the lerps along y at z offsets 0 and 1.
     const Floats4 along_y =

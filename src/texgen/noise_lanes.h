@@ -14,7 +14,8 @@
 // braced construction from four values; lane access with []; + - * on floats
 // and on integers, & | ^ ~ << on integers, a scalar on the right taken as
 // four equal lanes; comparisons that give Ints lanes of all ones (true) or
-// zero; ToInts (truncation), ToFloats; and Opaque, below.
+// zero; ToInts (truncation), ToFloats; TwoPairs(first, second), the lanes
+// first[0], first[1], second[0], second[1]; and Opaque, below.
 
 #include <cstdint>
 #include <cstring>
@@ -71,6 +72,14 @@ struct VectorLanes {
   static Floats Opaque(Floats v) {
     TABLETOP_OPAQUE(v);
     return v;
+  }
+  // Two 64-bit loads in place of four 32-bit ones and their shuffles.
+  static Ints TwoPairs(const int32_t* first, const int32_t* second) {
+    typedef int64_t Longs __attribute__((vector_size(16)));
+    int64_t a, b;
+    std::memcpy(&a, first, sizeof a);
+    std::memcpy(&b, second, sizeof b);
+    return reinterpret_cast<Ints>(Longs{a, b});
   }
 };
 #endif
@@ -158,6 +167,9 @@ struct PlainLanes {
   }
   static Floats Opaque(Floats v) {
     return {::Opaque(v[0]), ::Opaque(v[1]), ::Opaque(v[2]), ::Opaque(v[3])};
+  }
+  static Ints TwoPairs(const int32_t* first, const int32_t* second) {
+    return {first[0], first[1], second[0], second[1]};
   }
 };
 
