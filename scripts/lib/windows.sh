@@ -9,8 +9,7 @@
 # there already is kept, so only the first run builds the libraries and
 # creates the Wine prefix.
 
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make
-  dpkg-dev)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make)
 
 WINDOWS_BUILD="$TABLETOP_ROOT/build-windows"
 WINDOWS_DEPS="$WINDOWS_BUILD/deps"
@@ -159,4 +158,40 @@ package_windows() {
     echo "error: could not write $WINDOWS_ZIP" >&2
     return 1
   }
+}
+
+# The unit tests built for Windows, under Wine through CTest (the build's
+# cross-compiling emulator), with one wineserver kept for all of them.
+run_windows_unit_tests() {
+  ensure_wine_prefix || return 1
+  # Wine's own background processes start with the first program and hold
+  # on to its standard output; started here, they hold nothing of CTest's.
+  wineserver -p
+  "$WINE" cmd /c exit >/dev/null 2>&1
+  local status=0
+  (cd "$WINDOWS_BUILD" && ctest --output-on-failure -LE gl --timeout 120) || status=$?
+  stop_wine
+  return "$status"
+}
+
+# The real tabletop.exe on the virtual display beside the Linux build's
+# program; $DISPLAY must be set.
+run_windows_blackbox() {
+  ensure_wine_prefix || return 1
+  local status=0
+  timeout --kill-after=10 300 bash "$TABLETOP_ROOT/tests/windows/tabletop_wine_blackbox.sh" \
+    "$WINDOWS_BUILD/tabletop.exe" "$TABLETOP_ROOT/build/tabletop" \
+    "$TABLETOP_ROOT/build/tests/app/board_pixel" || status=$?
+  stop_wine
+  return "$status"
+}
+
+# The stages of scripts/test for Windows, after the Linux build and with the
+# virtual display running.
+run_windows_stages() {
+  run_stage windows-packages ensure_packages "${WINDOWS_PACKAGES[@]}" || return 1
+  run_stage windows-build build_windows || return 1
+  run_stage windows-unit-tests run_windows_unit_tests
+  run_stage windows-blackbox run_windows_blackbox
+  run_stage windows-zip package_windows
 }
