@@ -9,6 +9,8 @@
 #   - the first frame shows what the Linux frame shows (figure colours in
 #     their houses, paper, wood, a shadow);
 #   - a left drag moves player 1's first figure onto its start field;
+#   - the zoom and fullscreen keys work, and the window returns to 640 by
+#     480 when it leaves fullscreen;
 #   - Esc ends it with status 0.
 # board_pixel ($3) aims the pointer. The Wine prefix is the caller's
 # ($WINEPREFIX); every process started here is ended here, wineserver
@@ -96,7 +98,20 @@ drag_figure() {
   red_figure_at "$work/dragged.png" "$house_x" "$house_y" &&
     fail "the red figure is still in its house after the drag"
 }
-after_first_frame=drag_figure
+# Then the zoom keys, and fullscreen on and off: the window is back at its
+# size of 640 by 480.
+use_the_window() {
+  drag_figure
+  local key size
+  for key in plus plus minus a z y f f; do
+    press_key "$window" "$key" 2>/dev/null || fail "cannot press $key"
+    sleep 0.3
+  done
+  sleep 1
+  size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+  [ "$size" = 640x480 ] || fail "the window is $size after leaving fullscreen"
+}
+after_first_frame=use_the_window
 run_to_esc windows "$WINE" "$exe"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Esc"
 
@@ -121,5 +136,5 @@ if ! cmp -s <(crlf "$work/allowed.err" "$work/linux.err") "$work/windows.err"; t
 fi
 
 if [ -n "${KEEP_SCREENSHOTS:-}" ]; then cp "$work"/*.png "$KEEP_SCREENSHOTS"/; fi
-[ $failures -eq 0 ] && echo "ok   tabletop.exe under Wine: console, first frame, drag, Esc"
+[ $failures -eq 0 ] && echo "ok   tabletop.exe under Wine: console, first frame, drag, keys, Esc"
 exit $((failures > 0))
