@@ -10,7 +10,6 @@
 // is shared. Every product that is added to something passes through Opaque,
 // so that no build fuses the two into one rounding.
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -53,20 +52,6 @@ struct NoiseKernels {
     floor += convertible < L::ToFloats(floor);  // -1 where truncation rounded up
     const Floats4 fractions = Select(in_range, v - L::ToFloats(floor), v - v);
     return {floor & 255, fractions};
-  }
-
-  // Split4 for one coordinate; in Noise3D, scalar conversions are cheaper
-  // than moving the cells out of a vector.
-  static void Split(float v, int& cell, float& fraction) {
-    if (std::fabs(v) < 2147483648.0f) {
-      int floor = static_cast<int>(v);
-      floor -= v < static_cast<float>(floor);
-      cell = floor & 255;
-      fraction = v - static_cast<float>(floor);
-    } else {
-      cell = 0;
-      fraction = v - v;
-    }
   }
 
   static Floats4 Fade4(Floats4 t) {
@@ -164,20 +149,24 @@ struct NoiseKernels {
 
   static float Noise3D(float x, float y, float z) {
     const int32_t* const p = g_noise_permutation;
-    int cell_x, cell_y, cell_z;
-    Split(x, cell_x, x);
-    Split(y, cell_y, y);
-    Split(z, cell_z, z);
-    const Floats4 fades = Fade4(Floats4{x, y, z, 0.0f});
+    const Lattice4 lattice = Split4(Floats4{x, y, z, 0.0f});
+    const int cell_x = lattice.cells[0], cell_y = lattice.cells[1], cell_z = lattice.cells[2];
+    x = lattice.fractions[0];
+    y = lattice.fractions[1];
+    z = lattice.fractions[2];
+    const Floats4 fades = Fade4(lattice.fractions);
     const float v = fades[1], w = fades[2];
     const int a = p[cell_x] + cell_y, aa = p[a] + cell_z, ab = p[a + 1] + cell_z;
     const int b = p[cell_x + 1] + cell_y, ba = p[b] + cell_z, bb = p[b + 1] + cell_z;
     // Lanes, by corner (y, z) offset: 00, 01, 10, 11; near holds the corners
     // at x offset 0, far those at x offset 1.
-    const Floats4 corner_y = {y, y, y - 1, y - 1};
-    const Floats4 corner_z = {z, z - 1, z, z - 1};
-    const Floats4 near = Grad4(L::TwoPairs(&p[aa], &p[ab]), Splat(x), corner_y, corner_z);
-    const Floats4 far = Grad4(L::TwoPairs(&p[ba], &p[bb]), Splat(x - 1), corner_y, corner_z);
+    // Subtracting 0 leaves a float as it is, so each lane is the same float
+    // as y, y - 1, z or z - 1 computed alone.
+    const Floats4 corner_y = Splat(y) - Floats4{0.0f, 0.0f, 1.0f, 1.0f};
+    const Floats4 corner_z = Splat(z) - Floats4{0.0f, 1.0f, 0.0f, 1.0f};
+    const Floats4 near_x = Splat(x);
+    const Floats4 near = Grad4(L::TwoPairs(&p[aa], &p[ab]), near_x, corner_y, corner_z);
+    const Floats4 far = Grad4(L::TwoPairs(&p[ba], &p[bb]), near_x - 1.0f, corner_y, corner_z);
     const Floats4 along_x = Lerp4(Splat(fades[0]), near, far);
     // Lanes 0 and 1: the lerps along y at z offsets 0 and 1.
     const Floats4 along_y =
