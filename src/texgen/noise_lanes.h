@@ -8,7 +8,8 @@
 // - PlainLanes: arrays of four and loops in standard C++, for compilers
 //   without those extensions.
 // Both apply each operation lane by lane, so code written against either gives
-// the same floats; NativeLanes is the one this compiler builds fastest.
+// the same floats; NativeLanes is the vector form where the compiler has it,
+// the plain one elsewhere.
 //
 // Both have: the types Floats, Ints and Bits (float, int32_t, uint32_t);
 // braced construction from four values; lane access with []; + - * on floats
@@ -30,8 +31,9 @@
 // flag in our own build (-ffp-contract=off) would not hold against a
 // packager's flags, and Clang ignores the FP_CONTRACT pragma under
 // -ffp-contract=fast. The empty asm costs no instruction: the value only has
-// to be in a register of its kind.
-#if defined(__GNUC__) && (defined(__SSE__) || defined(__x86_64__))
+// to be in a register of its kind. (-ffast-math, which lets the compiler
+// reorder float arithmetic at will, is beyond what bit-exact code can hold.)
+#if defined(__GNUC__) && defined(__SSE__)
 #define TABLETOP_OPAQUE(value) __asm__("" : "+x"(value))
 #elif defined(__GNUC__) && (defined(__aarch64__) || defined(__ARM_NEON))
 #define TABLETOP_OPAQUE(value) __asm__("" : "+w"(value))
