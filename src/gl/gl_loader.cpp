@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -452,10 +453,25 @@ const GLEntryPoint kEXTBlendEquationEntryPoints[] = {
 
 #undef TABLETOP_ENTRY
 
+// The windowing system's lookup of an entry point of the current context.
+// On Windows that is wglGetProcAddress, which some drivers answer with 1, 2,
+// 3 or -1 instead of null for a name they lack. Elsewhere GLUT's lookup asks
+// GLX (or its equivalent) in the same way.
+GLUTproc LookUpEntryPoint(const char* name) {
+#if defined(_WIN32)
+  const PROC address = wglGetProcAddress(name);
+  const auto value = reinterpret_cast<std::intptr_t>(address);
+  if (value == 0 || value == 1 || value == 2 || value == 3 || value == -1) return nullptr;
+  return reinterpret_cast<GLUTproc>(address);
+#else
+  return glutGetProcAddress(name);
+#endif
+}
+
 int LoadEntryPoints(const GLEntryPoint* begin, const GLEntryPoint* end) {
   int missing = 0;
   for (const GLEntryPoint* entry = begin; entry != end; ++entry) {
-    const GLUTproc address = glutGetProcAddress(entry->name);
+    const GLUTproc address = LookUpEntryPoint(entry->name);
     std::memcpy(entry->pointer, &address, sizeof address);
     if (address == nullptr) ++missing;
   }

@@ -19,7 +19,8 @@ namespace glproc {
 }  // namespace glproc
 
 // Each loader looks up every entry point of its group, in a fixed order,
-// through glutGetProcAddress with a GL context current, stores each answer
+// through the windowing system's lookup (wglGetProcAddress on Windows,
+// glutGetProcAddress elsewhere) with a GL context current, stores each answer
 // (null included) in its pointer and returns how many were null: 0 means
 // the group is complete. Calling a loader again repeats every lookup.
 int LoadGL12();                   // OpenGL 1.2 with the imaging subset: 38

@@ -8,6 +8,7 @@ set -u
 program=$1
 board_pixel=$2
 source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
+source "$(dirname "$0")/frame_probes.sh"
 
 work=$(mktemp -d)
 pid=
@@ -22,33 +23,16 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Default board: fields are 0.0718182 wide at a pitch of 0.0818182, the
-# first centre at -0.4090909; the figure is 7 units of a quarter field tall,
-# so half way up its body is at y = 3.5 * 0.0718182 / 4 = 0.0628.
+# Cells of the default board (frame_probes.sh gives the field metrics).
 house=(-0.4090909 -0.4090909)        # cell (0, 0), figure id 1
 start_field=(-0.4090909 -0.0818182)  # cell (0, 4), player 1's start field
-body_height=0.0628
+body_height=$BODY_HALF_HEIGHT
 
 pixel() { "$board_pixel" "$@"; }
 
 # Saves a screenshot of the window to $1; the test stops without one.
 screenshot() {
   capture_window "$window" "$1" && [ -s "$1" ] || { echo "FAIL no screenshot"; exit 1; }
-}
-
-# "R G B" of the 3 by 3 pixels around ($2, $3) in image $1, averaged.
-colour_at() {
-  convert "$1" -crop "3x3+$(($2 - 1))+$(($3 - 1))" +repage -scale '1x1!' \
-    -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:
-}
-
-# Whether a red figure shows at ($2, $3) of image $1: red well above green
-# and blue. Neither the paper, the wood, the orange field rings nor the
-# shadows are.
-red_figure_at() {
-  local r g b
-  read -r r g b < <(colour_at "$@")
-  [ "$r" -ge 60 ] && [ "$r" -ge $((2 * g)) ] && [ "$r" -ge $((2 * b)) ]
 }
 
 read -r foot_x foot_y < <(pixel "${house[0]}" 0 "${house[1]}")
@@ -67,6 +51,7 @@ if ! wait_for_first_frame "$window" 60 "$work/before.png"; then
 fi
 sleep 0.5
 screenshot "$work/before.png"
+check_first_frame "$work/before.png" "$board_pixel" || fail "the first frame is not as it should be"
 
 # The pixels are right: the figure stands in its house, the start field is
 # free.
@@ -75,19 +60,8 @@ red_figure_at "$work/before.png" "$house_body_x" "$house_body_y" ||
 red_figure_at "$work/before.png" "$start_body_x" "$start_body_y" &&
   fail "a red figure on the start field at start"
 
-# Left drag from the figure's foot to the start field's centre, in steps as
-# a hand moves.
-xdotool mousemove --window "$window" "$foot_x" "$foot_y"
-sleep 0.3
-xdotool mousedown 1
-sleep 0.3
-for i in 1 2 3 4 5 6 7 8 9 10; do
-  xdotool mousemove --window "$window" $((foot_x + (start_x - foot_x) * i / 10)) \
-    $((foot_y + (start_y - foot_y) * i / 10))
-  sleep 0.1
-done
-sleep 0.3
-xdotool mouseup 1
+# Left drag from the figure's foot to the start field's centre.
+drag_left "$window" "$foot_x" "$foot_y" "$start_x" "$start_y"
 sleep 1
 screenshot "$work/dragged.png"
 

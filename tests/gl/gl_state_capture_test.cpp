@@ -25,7 +25,7 @@ Call Query(const char* name, GLenum first, GLenum second) {
 std::vector<Call> StateQueries() {
   std::vector<Call> queries;
   for (const Call& call : fake_gl::Calls()) {
-    if (call.name != "glGetString" && call.name != "glutGetProcAddress") queries.push_back(call);
+    if (call.name != "glGetString" && call.name != fake_gl::kEntryPointLookup) queries.push_back(call);
   }
   return queries;
 }
@@ -38,7 +38,7 @@ bool LookedUp(const std::string& name) {
 int FirstLookup(const std::string& name) {
   const auto& calls = fake_gl::Calls();
   for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
-    if (calls[i].name == "glutGetProcAddress" && calls[i].text == name) return i;
+    if (calls[i].name == fake_gl::kEntryPointLookup && calls[i].text == name) return i;
   }
   return -1;
 }
@@ -46,7 +46,7 @@ int FirstLookup(const std::string& name) {
 int LastLookup(const std::string& name) {
   const auto& calls = fake_gl::Calls();
   for (int i = static_cast<int>(calls.size()) - 1; i >= 0; --i) {
-    if (calls[i].name == "glutGetProcAddress" && calls[i].text == name) return i;
+    if (calls[i].name == fake_gl::kEntryPointLookup && calls[i].text == name) return i;
   }
   return -1;
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "texgen/noise_kernels.h"
 
 namespace {
 
@@ -35,11 +38,20 @@ std::vector<Vector3> RandomPoints(unsigned seed, int count, float range) {
   return points;
 }
 
+// A product rounded to float before anything is added to it. Written plainly,
+// a * b + c may be contracted into one fused multiply-add, which skips that
+// rounding, whenever the build allows it (-ffp-contract=fast, GNU modes); the
+// volatile store keeps the reference to the algorithm as written.
+float Product(float a, float b) {
+  volatile float product = a * b;
+  return product;
+}
+
 // The algorithm as written, one corner at a time, for comparison with the
 // library's shared-work forms.
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) { return t * t * t * (Product(t, Product(t, 6.0f) - 15.0f) + 10.0f); }
 
-float Lerp(float t, float a, float b) { return a + t * (b - a); }
+float Lerp(float t, float a, float b) { return a + Product(t, b - a); }
 
 float Grad(int hash, float x, float y, float z) {
   const int h = hash & 15;
@@ -65,6 +77,35 @@ float ReferenceNoise(float x, float y, float z) {
       Lerp(v, Lerp(u, Grad(p[AA + 1], x, y, z - 1), Grad(p[BA + 1], x - 1, y, z - 1)),
            Lerp(u, Grad(p[AB + 1], x, y - 1, z - 1), Grad(p[BB + 1], x - 1, y - 1, z - 1))));
 }
+
+// Points over the range the textures use and far beyond, arbitrary floats
+// and grid points with exact fractions.
+std::vector<Vector3> BitExactPoints() {
+  std::vector<Vector3> points;
+  for (float range : {1.0f, 300.0f, 5000.0f}) {
+    const std::vector<Vector3> random = RandomPoints(8, 30000, range);
+    points.insert(points.end(), random.begin(), random.end());
+  }
+  const std::vector<Vector3> grid = GridPoints(9, 30000);
+  points.insert(points.end(), grid.begin(), grid.end());
+  return points;
+}
+
+struct OctaveSetting {
+  float scale;
+  int octaves;
+  float persistence;
+};
+
+const OctaveSetting kOctaveSettings[] = {
+    // The textures' settings, then octave counts that fill the four-wide
+    // steps differently.
+    {1000.0f, 3, 0.7f}, {125.0f, 3, 0.7f}, {1.0f, 4, 0.2f}, {10.0f, 5, 0.9f},
+    {7.0f, 1, 0.5f},    {3.0f, 2, 0.5f},   {2.0f, 8, 0.6f}, {0.5f, 9, 1.3f},
+};
+
+// Whole-number layers, then one between layers for the general path.
+const float kLayers[] = {0.0f, 1.0f, 2.0f, -3.0f, 255.0f, 300.0f, 0.5f};
 
 }  // namespace
 
@@ -175,13 +216,7 @@ TEST(Noise3D, MatchesValuesWorkedOutByHand) {
 }
 
 TEST(Noise3D, EqualsTheAlgorithmComputedCornerByCorner) {
-  for (float range : {1.0f, 300.0f, 5000.0f}) {
-    for (const Vector3& p : RandomPoints(8, 30000, range)) {
-      ASSERT_EQ(Noise3D(p.x, p.y, p.z), ReferenceNoise(p.x, p.y, p.z))
-          << p.x << ", " << p.y << ", " << p.z;
-    }
-  }
-  for (const Vector3& p : GridPoints(9, 30000)) {
+  for (const Vector3& p : BitExactPoints()) {
     ASSERT_EQ(Noise3D(p.x, p.y, p.z), ReferenceNoise(p.x, p.y, p.z))
         << p.x << ", " << p.y << ", " << p.z;
   }
@@ -250,23 +285,13 @@ TEST(FractalNoiseVector, ComponentsAreTheLayersZeroOneAndTwo) {
 // path of their own, several octaves and layers at once; it must give what
 // the algorithm gives one noise call at a time, summed in the same order.
 TEST(FractalNoise, WholeNumberLayersMatchTheGeneralNoise) {
-  const struct {
-    float scale;
-    int octaves;
-    float persistence;
-  } settings[] = {
-      // The textures' settings, then octave counts that fill the four-wide
-      // steps differently.
-      {1000.0f, 3, 0.7f}, {125.0f, 3, 0.7f}, {1.0f, 4, 0.2f}, {10.0f, 5, 0.9f},
-      {7.0f, 1, 0.5f},    {3.0f, 2, 0.5f},   {2.0f, 8, 0.6f}, {0.5f, 9, 1.3f},
-  };
   for (const Vector3& p : RandomPoints(7, 4000, 4.0f)) {
-    for (const auto& setting : settings) {
+    for (const OctaveSetting& setting : kOctaveSettings) {
       const float x = p.x * setting.scale, y = p.y * setting.scale;
-      for (float z : {0.0f, 1.0f, 2.0f, -3.0f, 255.0f, 300.0f, 0.5f}) {
+      for (float z : kLayers) {
         float total = 0.0f, amplitude = 1.0f, weight = 0.0f, ox = x, oy = y;
         for (int octave = 0; octave < setting.octaves; ++octave) {
-          total += ReferenceNoise(ox, oy, z) * amplitude;
+          total += Product(ReferenceNoise(ox, oy, z), amplitude);
           weight += amplitude;
           ox *= 2.0f;
           oy *= 2.0f;
@@ -310,5 +335,43 @@ TEST(Noise3D, NonFiniteCoordinatesGiveNaN) {
     EXPECT_TRUE(std::isnan(FractalNoise(0.5f, 0.5f, 3, 0.7f, bad)));
     EXPECT_TRUE(std::isnan(FractalNoise2D(0.5f, bad, 10.0f, 3, 0.7f)));
     EXPECT_TRUE(std::isnan(FractalNoiseVector(bad, 0.5f, 1.0f, 4, 0.2f).z));
+  }
+}
+
+// Where the compiler has no vector extensions the noise runs on plain lanes
+// of four; built here on purpose, it must give the same bits as the path
+// this build uses, over the same points as the bit-exact tests above.
+TEST(NoisePlainLanes, GiveTheSameBitsAsTheNativeLanes) {
+  typedef NoiseKernels<PlainLanes> Plain;
+  const auto same = [](float plain, float native) {
+    return (std::isnan(plain) && std::isnan(native)) ||
+           std::memcmp(&plain, &native, sizeof plain) == 0;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<Vector3> points = BitExactPoints();
+  points.insert(points.end(), {{-0.25f, 0.5f, 255.75f},
+                               {2147483648.0f, -3.0e9f, 0.5f},
+                               {inf, 0.5f, 0.5f},
+                               {0.5f, std::numeric_limits<float>::quiet_NaN(), -inf}});
+  for (const Vector3& p : points) {
+    ASSERT_PRED2(same, Plain::Noise3D(p.x, p.y, p.z), Noise3D(p.x, p.y, p.z))
+        << p.x << ", " << p.y << ", " << p.z;
+  }
+  for (const Vector3& p : RandomPoints(7, 4000, 4.0f)) {
+    for (const OctaveSetting& setting : kOctaveSettings) {
+      const float x = p.x * setting.scale, y = p.y * setting.scale;
+      for (float z : kLayers) {
+        ASSERT_PRED2(same, Plain::FractalNoise(x, y, setting.octaves, setting.persistence, z),
+                     FractalNoise(x, y, setting.octaves, setting.persistence, z))
+            << x << ", " << y << ", " << z;
+      }
+      const Vector3 plain =
+          Plain::FractalNoiseVector(p.x, p.y, setting.scale, setting.octaves, setting.persistence);
+      const Vector3 native =
+          FractalNoiseVector(p.x, p.y, setting.scale, setting.octaves, setting.persistence);
+      ASSERT_PRED2(same, plain.x, native.x);
+      ASSERT_PRED2(same, plain.y, native.y);
+      ASSERT_PRED2(same, plain.z, native.z);
+    }
   }
 }

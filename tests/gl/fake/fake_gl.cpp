@@ -1,5 +1,11 @@
 #include "fake_gl.h"
 
+// The fake defines functions that Windows' headers declare dllimport; the
+// import pointers at the end of this file stand in for the import library.
+#if defined(_WIN32)
+#pragma GCC diagnostic ignored "-Wattributes"
+#endif
+
 #include <GL/glu.h>
 
 #include <algorithm>
@@ -567,7 +573,7 @@ int IndexOf(const std::string& name, double first_arg) {
 std::vector<std::string> Lookups() {
   std::vector<std::string> names;
   for (const Call& call : Context().calls) {
-    if (call.name == "glutGetProcAddress") names.push_back(call.text);
+    if (call.name == kEntryPointLookup) names.push_back(call.text);
   }
   return names;
 }
@@ -584,9 +590,11 @@ using fake_gl::Values;
 
 // ---- Entry-point lookup ----------------------------------------------------
 
-GLUTproc FGAPIENTRY glutGetProcAddress(const char* name) {
+namespace {
+
+GLUTproc LookUp(const char* logged_as, const char* name) {
   auto& context = Context();
-  context.calls.push_back(fake_gl::Call{"glutGetProcAddress", {}, name != nullptr ? name : ""});
+  context.calls.push_back(fake_gl::Call{logged_as, {}, name != nullptr ? name : ""});
   if (name == nullptr) return nullptr;
   const std::string key = name;
   if (context.all_procs_missing || context.missing_procs.count(key) != 0) return nullptr;
@@ -596,6 +604,18 @@ GLUTproc FGAPIENTRY glutGetProcAddress(const char* name) {
   if (key == "glGetHandleARB") return reinterpret_cast<GLUTproc>(&fake_gl::GetHandleARB);
   return &fake_gl::UnexpectedEntryPoint;
 }
+
+}  // namespace
+
+GLUTproc FGAPIENTRY glutGetProcAddress(const char* name) {
+  return LookUp("glutGetProcAddress", name);
+}
+
+#if defined(_WIN32)
+PROC WINAPI wglGetProcAddress(LPCSTR name) {
+  return reinterpret_cast<PROC>(LookUp("wglGetProcAddress", name));
+}
+#endif
 
 // ---- Queries ---------------------------------------------------------------
 
@@ -1179,3 +1199,112 @@ void GLAPIENTRY gluPickMatrix(GLdouble x, GLdouble y, GLdouble width, GLdouble h
   Log("gluPickMatrix",
       fake_gl::Join({x, y, width, height}, fake_gl::ArrayValues(viewport, 4)));
 }
+
+// ---- Windows import pointers ------------------------------------------------
+
+#if defined(_WIN32)
+// Windows' gl.h declares the GL functions dllimport: code compiled against
+// it calls each through a pointer __imp_<name> that opengl32's import
+// library provides. In its place the fake provides those pointers, aimed at
+// its own functions; a fake function missing here fails the link with an
+// undefined __imp_ reference.
+#define TABLETOP_FAKE_IMPORT(name) \
+  extern "C" {                       \
+  const void* __imp_##name = reinterpret_cast<const void*>(&name); \
+  }
+TABLETOP_FAKE_IMPORT(glAlphaFunc)
+TABLETOP_FAKE_IMPORT(glBegin)
+TABLETOP_FAKE_IMPORT(glBindTexture)
+TABLETOP_FAKE_IMPORT(glBlendFunc)
+TABLETOP_FAKE_IMPORT(glClear)
+TABLETOP_FAKE_IMPORT(glClearColor)
+TABLETOP_FAKE_IMPORT(glColor3f)
+TABLETOP_FAKE_IMPORT(glColor3fv)
+TABLETOP_FAKE_IMPORT(glColor4f)
+TABLETOP_FAKE_IMPORT(glColor4fv)
+TABLETOP_FAKE_IMPORT(glColorMask)
+TABLETOP_FAKE_IMPORT(glCopyTexImage2D)
+TABLETOP_FAKE_IMPORT(glCopyTexSubImage2D)
+TABLETOP_FAKE_IMPORT(glCullFace)
+TABLETOP_FAKE_IMPORT(glDeleteTextures)
+TABLETOP_FAKE_IMPORT(glDepthFunc)
+TABLETOP_FAKE_IMPORT(glDepthMask)
+TABLETOP_FAKE_IMPORT(glDisable)
+TABLETOP_FAKE_IMPORT(glDisableClientState)
+TABLETOP_FAKE_IMPORT(glDrawArrays)
+TABLETOP_FAKE_IMPORT(glDrawElements)
+TABLETOP_FAKE_IMPORT(glEnable)
+TABLETOP_FAKE_IMPORT(glEnableClientState)
+TABLETOP_FAKE_IMPORT(glEnd)
+TABLETOP_FAKE_IMPORT(glFinish)
+TABLETOP_FAKE_IMPORT(glFlush)
+TABLETOP_FAKE_IMPORT(glFrontFace)
+TABLETOP_FAKE_IMPORT(glFrustum)
+TABLETOP_FAKE_IMPORT(glGenTextures)
+TABLETOP_FAKE_IMPORT(glGetBooleanv)
+TABLETOP_FAKE_IMPORT(glGetDoublev)
+TABLETOP_FAKE_IMPORT(glGetError)
+TABLETOP_FAKE_IMPORT(glGetFloatv)
+TABLETOP_FAKE_IMPORT(glGetIntegerv)
+TABLETOP_FAKE_IMPORT(glGetLightfv)
+TABLETOP_FAKE_IMPORT(glGetMaterialfv)
+TABLETOP_FAKE_IMPORT(glGetString)
+TABLETOP_FAKE_IMPORT(glGetTexGenfv)
+TABLETOP_FAKE_IMPORT(glGetTexGeniv)
+TABLETOP_FAKE_IMPORT(glGetTexLevelParameteriv)
+TABLETOP_FAKE_IMPORT(glGetTexParameterfv)
+TABLETOP_FAKE_IMPORT(glGetTexParameteriv)
+TABLETOP_FAKE_IMPORT(glHint)
+TABLETOP_FAKE_IMPORT(glInitNames)
+TABLETOP_FAKE_IMPORT(glInterleavedArrays)
+TABLETOP_FAKE_IMPORT(glIsEnabled)
+TABLETOP_FAKE_IMPORT(glIsTexture)
+TABLETOP_FAKE_IMPORT(glLightModelf)
+TABLETOP_FAKE_IMPORT(glLightModelfv)
+TABLETOP_FAKE_IMPORT(glLightModeli)
+TABLETOP_FAKE_IMPORT(glLightf)
+TABLETOP_FAKE_IMPORT(glLightfv)
+TABLETOP_FAKE_IMPORT(glLoadIdentity)
+TABLETOP_FAKE_IMPORT(glLoadMatrixf)
+TABLETOP_FAKE_IMPORT(glLoadName)
+TABLETOP_FAKE_IMPORT(glMaterialf)
+TABLETOP_FAKE_IMPORT(glMaterialfv)
+TABLETOP_FAKE_IMPORT(glMatrixMode)
+TABLETOP_FAKE_IMPORT(glMultMatrixf)
+TABLETOP_FAKE_IMPORT(glNormal3f)
+TABLETOP_FAKE_IMPORT(glNormal3fv)
+TABLETOP_FAKE_IMPORT(glNormalPointer)
+TABLETOP_FAKE_IMPORT(glOrtho)
+TABLETOP_FAKE_IMPORT(glPixelStorei)
+TABLETOP_FAKE_IMPORT(glPolygonOffset)
+TABLETOP_FAKE_IMPORT(glPopMatrix)
+TABLETOP_FAKE_IMPORT(glPopName)
+TABLETOP_FAKE_IMPORT(glPushMatrix)
+TABLETOP_FAKE_IMPORT(glPushName)
+TABLETOP_FAKE_IMPORT(glReadPixels)
+TABLETOP_FAKE_IMPORT(glRenderMode)
+TABLETOP_FAKE_IMPORT(glRotatef)
+TABLETOP_FAKE_IMPORT(glScalef)
+TABLETOP_FAKE_IMPORT(glScissor)
+TABLETOP_FAKE_IMPORT(glSelectBuffer)
+TABLETOP_FAKE_IMPORT(glShadeModel)
+TABLETOP_FAKE_IMPORT(glTexCoord2f)
+TABLETOP_FAKE_IMPORT(glTexCoord2fv)
+TABLETOP_FAKE_IMPORT(glTexCoordPointer)
+TABLETOP_FAKE_IMPORT(glTexEnvf)
+TABLETOP_FAKE_IMPORT(glTexEnvi)
+TABLETOP_FAKE_IMPORT(glTexImage2D)
+TABLETOP_FAKE_IMPORT(glTexParameterf)
+TABLETOP_FAKE_IMPORT(glTexParameterfv)
+TABLETOP_FAKE_IMPORT(glTexParameteri)
+TABLETOP_FAKE_IMPORT(glTexParameteriv)
+TABLETOP_FAKE_IMPORT(glTexSubImage2D)
+TABLETOP_FAKE_IMPORT(glTranslatef)
+TABLETOP_FAKE_IMPORT(glVertex2f)
+TABLETOP_FAKE_IMPORT(glVertex3f)
+TABLETOP_FAKE_IMPORT(glVertex3fv)
+TABLETOP_FAKE_IMPORT(glVertexPointer)
+TABLETOP_FAKE_IMPORT(glViewport)
+TABLETOP_FAKE_IMPORT(wglGetProcAddress)
+#undef TABLETOP_FAKE_IMPORT
+#endif

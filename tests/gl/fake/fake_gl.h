@@ -1,13 +1,19 @@
 #ifndef TABLETOP_TESTS_GL_FAKE_FAKE_GL_H
 #define TABLETOP_TESTS_GL_FAKE_FAKE_GL_H
 
-// A recording stand-in for libGL, GLU and glutGetProcAddress, linked in
+// A recording stand-in for libGL, GLU and the entry-point lookup, linked in
 // place of the real libraries (target tabletop_fake_gl). It answers the
 // state queries from a table that starts as a fresh GL 1.1 context with no
 // extensions, keeps just enough state (enables, texture bindings per unit,
 // texture parameters per bound texture, the active unit) for queries to see
 // earlier calls, and logs every call with its arguments. Not thread-safe.
 
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>  // before gl.h, which needs its declarations
+#endif
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <GL/freeglut.h>
@@ -16,6 +22,12 @@
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+// The calling convention of the GL functions; Mesa's gl.h names it, Windows'
+// does not.
+#ifndef GLAPIENTRY
+#define GLAPIENTRY APIENTRY
+#endif
 
 namespace fake_gl {
 
@@ -66,10 +78,17 @@ void SetTexParameter(GLenum target, GLenum name, std::vector<double> values);
 void SetActiveUnit(int unit);
 int ActiveUnit();
 
-// glutGetProcAddress: every name is present unless made missing. Present
+// The entry-point lookup that the loader calls and the log names:
+// wglGetProcAddress on Windows, glutGetProcAddress elsewhere. Both answer
+// alike: every name is present unless made missing. Present
 // names answer a fake that logs (glActiveTexture, glGetHandleARB) or a
 // placeholder that logs "unexpected entry point" if it is ever called;
 // SetProcAddress overrides.
+#if defined(_WIN32)
+constexpr char kEntryPointLookup[] = "wglGetProcAddress";
+#else
+constexpr char kEntryPointLookup[] = "glutGetProcAddress";
+#endif
 void SetProcMissing(const std::string& name, bool missing = true);
 void SetAllProcsMissing(bool missing);
 void SetProcAddress(const std::string& name, GLUTproc address);
@@ -98,7 +117,7 @@ int Count(const std::string& name, double first_arg);
 // or -1.
 int IndexOf(const std::string& name);
 int IndexOf(const std::string& name, double first_arg);
-// Names looked up through glutGetProcAddress, in order.
+// Names looked up through kEntryPointLookup, in order.
 std::vector<std::string> Lookups();
 
 // The image of the last glTexImage2D with GL_RGBA and GL_UNSIGNED_BYTE data.

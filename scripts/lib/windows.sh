@@ -1,0 +1,197 @@
+# The Windows build: mingw-w64 cross-compilers, static freeglut built from
+# Debian's source package, GoogleTest from Debian's sources, and Wine to run
+# what comes out. Sourced after common.sh by scripts/build-windows and
+# scripts/test, not run.
+#
+# Everything lives in build-windows/: the CMake build of tabletop, and in
+# deps/ the apt state that fetched freeglut's source, the freeglut and
+# GoogleTest builds, their install prefix and the Wine prefix. Whatever is
+# there already is kept, so only the first run builds the libraries and
+# creates the Wine prefix.
+
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make)
+
+WINDOWS_BUILD="$TABLETOP_ROOT/build-windows"
+WINDOWS_DEPS="$WINDOWS_BUILD/deps"
+WINDOWS_PREFIX="$WINDOWS_DEPS/prefix"
+WINDOWS_TOOLCHAIN="$TABLETOP_ROOT/cmake/mingw-w64-x86_64.cmake"
+WINDOWS_ZIP="$WINDOWS_BUILD/tabletop-windows-x86_64.zip"
+
+# Wine, 64-bit only: the Debian wrapper's hint about a missing 32-bit Wine
+# and all of Wine's debug channels stay off, so that a program's standard
+# error is its own (and freeglut's).
+export WINEPREFIX="$WINDOWS_DEPS/wineprefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
+WINE=wine
+
+# ccache, where it is installed, for the cross-compilers too.
+WINDOWS_LAUNCHER=()
+if command -v ccache >/dev/null; then
+  WINDOWS_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+# Downloads freeglut's Debian source package into $WINDOWS_DEPS/freeglut-src
+# through an apt state of our own: a deb-src entry for the machine's Debian
+# mirror, so neither the system's sources nor its package lists change.
+fetch_freeglut_source() {
+  local source_dir="$WINDOWS_DEPS/freeglut-src"
+  [ -f "$source_dir/CMakeLists.txt" ] && return 0
+  local apt_dir="$WINDOWS_DEPS/apt" mirror suite
+  mirror=$(grep -hoE '^(URIs:|deb) +[^ []+' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
+    2>/dev/null | awk '{print $2}' | grep -v security | head -n 1)
+  mirror=${mirror:-http://deb.debian.org/debian}
+  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/download"
+  echo "deb-src $mirror $suite main" >"$apt_dir/sources.list"
+  local apt_options=(-o "Dir::State=$apt_dir" -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::State::status=/var/lib/dpkg/status" -o "Dir::Cache=$apt_dir/cache"
+    -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/nonexistent"
+    -o "APT::Sandbox::User=root")
+  apt-get "${apt_options[@]}" update -qq || {
+    echo "error: cannot read the source index of $mirror $suite" >&2
+    return 1
+  }
+  (cd "$apt_dir/download" && apt-get "${apt_options[@]}" source --download-only -qq freeglut) || {
+    echo "error: cannot download the freeglut source package" >&2
+    return 1
+  }
+  local archive
+  archive=$(ls "$apt_dir"/download/freeglut_*.orig.tar.* 2>/dev/null | head -n 1)
+  [ -n "$archive" ] || {
+    echo "error: the freeglut source package has no upstream archive" >&2
+    return 1
+  }
+  rm -rf "$source_dir" && mkdir -p "$source_dir"
+  tar -xf "$archive" -C "$source_dir" --strip-components=1
+}
+
+# cross_build_library NAME SOURCE_DIR [CMAKE OPTIONS...]: builds and
+# installs a CMake project into $WINDOWS_PREFIX for Windows.
+cross_build_library() {
+  local name=$1 source_dir=$2
+  shift 2
+  cmake -S "$source_dir" -B "$WINDOWS_DEPS/$name-build" -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$WINDOWS_PREFIX" "${WINDOWS_LAUNCHER[@]}" \
+    -Wno-dev "$@" >/dev/null &&
+    cmake --build "$WINDOWS_DEPS/$name-build" -j "$(nproc)" >"$WINDOWS_DEPS/$name-build.log" 2>&1 &&
+    cmake --install "$WINDOWS_DEPS/$name-build" >/dev/null || {
+    tail -n 30 "$WINDOWS_DEPS/$name-build.log" >&2
+    echo "error: building $name for Windows failed" >&2
+    return 1
+  }
+}
+
+build_windows_libraries() {
+  mkdir -p "$WINDOWS_DEPS"
+  if [ ! -f "$WINDOWS_PREFIX/lib/libfreeglut_static.a" ]; then
+    fetch_freeglut_source || return 1
+    cross_build_library freeglut "$WINDOWS_DEPS/freeglut-src" -DFREEGLUT_BUILD_SHARED_LIBS=OFF \
+      -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF || return 1
+  fi
+  if [ ! -f "$WINDOWS_PREFIX/lib/libgtest.a" ]; then
+    cross_build_library googletest /usr/src/googletest -DBUILD_GMOCK=OFF || return 1
+  fi
+}
+
+# The tests that need no display: every CTest entry without the label "gl".
+windows_unit_tests() {
+  (cd "$WINDOWS_BUILD" && ctest -N -LE gl) | sed -n 's/^ *Test *#[0-9]*: //p'
+}
+
+# Configures build-windows/ and builds tabletop.exe and the tests that need
+# no display.
+build_windows() {
+  build_windows_libraries || return 1
+  cmake -S "$TABLETOP_ROOT" -B "$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$WINDOWS_PREFIX" -DTABLETOP_BENCH=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" "${WINDOWS_LAUNCHER[@]}" -Wno-dev \
+    >"$WINDOWS_DEPS/configure.log" 2>&1 || {
+    cat "$WINDOWS_DEPS/configure.log" >&2
+    return 1
+  }
+  local targets
+  mapfile -t targets < <(windows_unit_tests)
+  cmake --build "$WINDOWS_BUILD" -j "$(nproc)" --target tabletop "${targets[@]}" \
+    >"$WINDOWS_BUILD/build.log" 2>&1 || {
+    grep -E 'error|Error' "$WINDOWS_BUILD/build.log" | head -n 30 >&2
+    echo "error: the Windows build failed; full log: $WINDOWS_BUILD/build.log" >&2
+    return 1
+  }
+}
+
+# Creates the Wine prefix on first use; later starts take half a second.
+ensure_wine_prefix() {
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1
+  wineserver -w
+  [ -f "$WINEPREFIX/system.reg" ] || {
+    echo "error: could not create the Wine prefix $WINEPREFIX" >&2
+    return 1
+  }
+}
+
+# Ends every process of our Wine prefix (and only those).
+stop_wine() {
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
+  return 0
+}
+
+# The zip a Windows user downloads: tabletop.exe, the README and the
+# licence, in a folder named tabletop.
+package_windows() {
+  local file
+  for file in README.md LICENSE; do
+    [ -f "$TABLETOP_ROOT/$file" ] || {
+      echo "error: $file is missing at the root of the source tree; the zip needs it" >&2
+      return 1
+    }
+  done
+  local stage="$WINDOWS_BUILD/package/tabletop"
+  rm -rf "$WINDOWS_BUILD/package" "$WINDOWS_ZIP" && mkdir -p "$stage"
+  cp "$WINDOWS_BUILD/tabletop.exe" "$stage/" &&
+    cp "$TABLETOP_ROOT/README.md" "$stage/README.md" &&
+    cp "$TABLETOP_ROOT/LICENSE" "$stage/LICENSE.txt" &&
+    (cd "$WINDOWS_BUILD/package" && cmake -E tar cf "$WINDOWS_ZIP" --format=zip tabletop) || {
+    echo "error: could not write $WINDOWS_ZIP" >&2
+    return 1
+  }
+}
+
+# The unit tests built for Windows, under Wine through CTest (the build's
+# cross-compiling emulator), with one wineserver kept for all of them.
+run_windows_unit_tests() {
+  ensure_wine_prefix || return 1
+  # Wine's own background processes start with the first program and hold
+  # on to its standard output; started here, they hold nothing of CTest's.
+  wineserver -p
+  "$WINE" cmd /c exit >/dev/null 2>&1
+  local status=0
+  (cd "$WINDOWS_BUILD" && ctest --output-on-failure -LE gl --timeout 120) || status=$?
+  stop_wine
+  return "$status"
+}
+
+# The real tabletop.exe on the virtual display beside the Linux build's
+# program; $DISPLAY must be set.
+run_windows_blackbox() {
+  ensure_wine_prefix || return 1
+  local status=0
+  timeout --kill-after=10 300 bash "$TABLETOP_ROOT/tests/windows/tabletop_wine_blackbox.sh" \
+    "$WINDOWS_BUILD/tabletop.exe" "$TABLETOP_ROOT/build/tabletop" \
+    "$TABLETOP_ROOT/build/tests/app/board_pixel" || status=$?
+  stop_wine
+  return "$status"
+}
+
+# The stages of scripts/test for Windows, after the Linux build and with the
+# virtual display running.
+run_windows_stages() {
+  run_stage windows-packages ensure_packages "${WINDOWS_PACKAGES[@]}" || return 1
+  run_stage windows-build build_windows || return 1
+  run_stage windows-unit-tests run_windows_unit_tests
+  run_stage windows-blackbox run_windows_blackbox
+  run_stage windows-zip package_windows
+}

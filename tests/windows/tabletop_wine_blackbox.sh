@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The Windows program ($1, tabletop.exe) under Wine on the X display of
+# $DISPLAY, beside the Linux program ($2) built from the same tree:
+#   - both print the same standard output, start to Esc (lines ending in
+#     \r\n on Windows, as its C runtime writes text);
+#   - on standard error Windows adds only freeglut's two lines about
+#     CreateDC, which it prints because under Wine $DISPLAY is set and it
+#     hands that to CreateDC as a device name;
+#   - the first frame shows what the Linux frame shows (figure colours in
+#     their houses, paper, wood, a shadow);
+#   - a left drag moves player 1's first figure onto its start field;
+#   - the zoom and fullscreen keys work, and the window returns to 640 by
+#     480 when it leaves fullscreen;
+#   - Esc ends it with status 0.
+# board_pixel ($3) aims the pointer. The Wine prefix is the caller's
+# ($WINEPREFIX); every process started here is ended here, wineserver
+# included, and the whole run has a time limit of its own.
+set -u
+exe=$1
+linux_program=$2
+board_pixel=$3
+here=$(dirname "$0")
+source "$here/../../scripts/lib/xwindow.sh"
+source "$here/../app/frame_probes.sh"
+
+WINE=${WINE:-wine}
+TIME_LIMIT=240
+work=$(mktemp -d)
+pid=
+watchdog=
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  wineserver -k 2>/dev/null
+  [ -n "$watchdog" ] && kill "$watchdog" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' TERM
+# The time limit: a watchdog that ends this script, whose exit trap then
+# ends everything it started. It sleeps a second at a time, so that nothing
+# of it outlives the script by more than that.
+(
+  for ((second = 0; second < TIME_LIMIT; ++second)); do sleep 1; done
+  echo "FAIL time limit of $TIME_LIMIT s reached"
+  kill -TERM $$
+) &
+watchdog=$!
+
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+# run_to_esc NAME PROGRAM...: starts the program with its output in
+# $work/NAME.out and .err, waits for its first frame ($work/NAME.png), runs
+# the command in $after_first_frame, presses Esc and stores the exit status
+# in EXIT_STATUS.
+after_first_frame=:
+run_to_esc() {
+  local name=$1
+  shift
+  "$@" >"$work/$name.out" 2>"$work/$name.err" &
+  pid=$!
+  if ! window=$(wait_for_window "$pid" 90); then
+    fail "$name: no window"
+    cat "$work/$name.err"
+    return 1
+  fi
+  if ! wait_for_first_frame "$window" 60 "$work/$name.png"; then
+    fail "$name: the window stayed black"
+    return 1
+  fi
+  sleep 0.5
+  capture_window "$window" "$work/$name.png" || fail "$name: no screenshot"
+  $after_first_frame
+  press_key "$window" Escape 2>/dev/null || fail "$name: cannot press Escape"
+  if ! wait_for_exit "$pid" 30; then
+    fail "$name: did not end after Esc"
+  fi
+  pid=
+}
+
+run_to_esc linux "$linux_program"
+
+# The drag, between the first frame and Esc.
+drag_figure() {
+  local foot_x foot_y start_x start_y house_x house_y body_x body_y
+  read -r foot_x foot_y < <("$board_pixel" -0.4090909 0 -0.4090909)
+  read -r start_x start_y < <("$board_pixel" -0.4090909 0 -0.0818182)
+  read -r house_x house_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.4090909)
+  read -r body_x body_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.0818182)
+  drag_left "$window" "$foot_x" "$foot_y" "$start_x" "$start_y"
+  sleep 1
+  capture_window "$window" "$work/dragged.png" || fail "no screenshot after the drag"
+  red_figure_at "$work/dragged.png" "$body_x" "$body_y" ||
+    fail "no red figure on the start field after the drag"
+  red_figure_at "$work/dragged.png" "$house_x" "$house_y" &&
+    fail "the red figure is still in its house after the drag"
+}
+# Then the zoom keys, and fullscreen on and off: the window is back at its
+# size of 640 by 480.
+use_the_window() {
+  drag_figure
+  local key size
+  for key in plus plus minus a z y f f; do
+    press_key "$window" "$key" 2>/dev/null || fail "cannot press $key"
+    sleep 0.3
+  done
+  sleep 1
+  size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+  [ "$size" = 640x480 ] || fail "the window is $size after leaving fullscreen"
+}
+after_first_frame=use_the_window
+run_to_esc windows "$WINE" "$exe"
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Esc"
+
+check_first_frame "$work/windows.png" "$board_pixel" || fail "the first frame differs from Linux's"
+
+# The same text, each line ending as Windows ends it in text mode: \r\n.
+crlf() { sed 's/$/\r/' "$@"; }
+if ! cmp -s <(crlf "$work/linux.out") "$work/windows.out"; then
+  fail "standard output differs from Linux's"
+  diff <(crlf "$work/linux.out" | od -c) <(od -c "$work/windows.out") | head -n 20
+fi
+# freeglut names the program by its Windows path.
+windows_path=$(winepath -w "$exe" 2>/dev/null)
+{
+  printf 'freeglut (%s): fgPlatformInitialize: CreateDC failed, Screen size info may be incorrect\n' \
+    "$windows_path"
+  printf "This is quite likely caused by a bad '-display' parameter\n"
+} >"$work/allowed.err"
+if ! cmp -s <(crlf "$work/allowed.err" "$work/linux.err") "$work/windows.err"; then
+  fail "standard error has more than freeglut's CreateDC lines"
+  diff <(crlf "$work/allowed.err" "$work/linux.err" | od -c) <(od -c "$work/windows.err") | head -n 20
+fi
+
+if [ -n "${KEEP_SCREENSHOTS:-}" ]; then cp "$work"/*.png "$KEEP_SCREENSHOTS"/; fi
+[ $failures -eq 0 ] && echo "ok   tabletop.exe under Wine: console, first frame, drag, keys, Esc"
+exit $((failures > 0))
