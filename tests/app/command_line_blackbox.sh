@@ -4,11 +4,7 @@
 # standard error and exit status.
 set -u
 program=$1
-source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/blackbox_common.sh"
 
 # check NAME EXPECTED_STDERR ARGS...: EXPECTED_STDERR holds the exact lines.
 check() {

@@ -9,20 +9,9 @@
 set -u
 program=$1
 expected_console=$2
-source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
+source "$(dirname "$0")/blackbox_common.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
-
-if ! "$expected_console" >"$work/expected_out"; then
-  echo "FAIL expected-console could not tell the expected output"
-  exit 1
-fi
+read_expected_console "$expected_console"
 
 # check NAME SERVED: the first SERVED requests of 4 MB or more go through.
 check() {

@@ -7,21 +7,8 @@
 set -u
 program=$1
 board_pixel=$2
-source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
+source "$(dirname "$0")/blackbox_common.sh"
 source "$(dirname "$0")/frame_probes.sh"
-
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 
 # Cells of the default board (frame_probes.sh gives the field metrics).
 house=(-0.4090909 -0.4090909)        # cell (0, 0), figure id 1

@@ -7,21 +7,9 @@
 set -u
 program=$1
 expected_console=$2
-source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
+source "$(dirname "$0")/blackbox_common.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-if ! "$expected_console" >"$work/expected_out"; then
-  echo "FAIL expected-console could not tell the expected output"
-  exit 1
-fi
-
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
+read_expected_console "$expected_console"
 
 # An X server started without -noreset resets whenever its last client
 # leaves and refuses connections meanwhile: xdotool then fails, and is tried

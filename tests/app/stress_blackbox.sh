@@ -15,29 +15,13 @@ set -u
 program=$1
 expected_console=$2
 shift 2
-source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
+source "$(dirname "$0")/blackbox_common.sh"
 
 SEED=4711
 EVENTS=3000
 BATCH=150
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
-
-if ! "$expected_console" >"$work/expected_out"; then
-  echo "FAIL expected-console could not tell the expected output"
-  exit 1
-fi
+read_expected_console "$expected_console"
 
 "$program" "$@" >"$work/out" 2>"$work/err" &
 pid=$!

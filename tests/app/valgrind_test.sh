@@ -20,7 +20,7 @@ program=$1
 board_pixel=$2
 suppressions=$3
 sources=$4
-source "$(dirname "$0")/../../scripts/lib/xwindow.sh"
+source "$(dirname "$0")/blackbox_common.sh"
 
 if ! command -v valgrind >/dev/null 2>&1; then
   echo "FAIL valgrind is not installed (Debian package valgrind)"
@@ -32,19 +32,6 @@ if grep -q __asan_init "$program"; then
   echo "skipped: $program is built with AddressSanitizer"
   exit 77
 fi
-
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 
 # Waits up to $2 seconds until window $1 shows something else than image
 # $3; keeps the last capture in $4.

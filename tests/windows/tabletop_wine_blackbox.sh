@@ -20,13 +20,11 @@ exe=$1
 linux_program=$2
 board_pixel=$3
 here=$(dirname "$0")
-source "$here/../../scripts/lib/xwindow.sh"
+source "$here/../app/blackbox_common.sh"
 source "$here/../app/frame_probes.sh"
 
 WINE=${WINE:-wine}
 TIME_LIMIT=240
-work=$(mktemp -d)
-pid=
 watchdog=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
@@ -45,12 +43,6 @@ trap 'exit 1' TERM
   kill -TERM $$
 ) &
 watchdog=$!
-
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 
 # run_to_esc NAME PROGRAM...: starts the program with its output in
 # $work/NAME.out and .err, waits for its first frame ($work/NAME.png), runs
