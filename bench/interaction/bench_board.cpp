@@ -81,3 +81,12 @@ void PointerOnFirstFigure(int& x, int& y) {
   const Figure& figure = g_figures.front();
   ProjectToWindow(figure.x, 3.5f * g_dude_mesh->Unit(), figure.z, &x, &y);
 }
+
+int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  ReleaseContent();
+  return 0;
+}

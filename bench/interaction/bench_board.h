@@ -16,4 +16,8 @@ bool UseBoard(benchmark::State& state, int house_size, bool stacked);
 // The GLUT pointer on the first figure's body in the last frame.
 void PointerOnFirstFigure(int& x, int& y);
 
+// main's body: runs the registered benchmarks, then releases the content
+// that UseBoard made.
+int RunBenchmarks(int argc, char** argv);
+
 #endif

@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/callbacks.h"
-#include "app/content.h"
 #include "app/game_state.h"
 #include "bench_board.h"
 #include "gl/gl_headers.h"
@@ -71,10 +70,5 @@ void Register() {
 
 int main(int argc, char** argv) {
   Register();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ReleaseContent();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }

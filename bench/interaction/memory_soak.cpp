@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "app/callbacks.h"
-#include "app/content.h"
 #include "bench_board.h"
 #include "gl/gl_headers.h"
 #include "render/board_surfaces.h"
@@ -98,10 +97,5 @@ BENCHMARK(TableSelectionPass)
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  ReleaseContent();
-  return 0;
+  return RunBenchmarks(argc, argv);
 }
