@@ -39,7 +39,7 @@ for phrase in "tabletop $version" "console window" "F1" "Mouse wheel" "Esc" "--b
   "--house-size" "--house-space" "--show-controls" "--help" "--version" "MIT License" "LICENSE.txt"; do
   grep -qF -- "$phrase" "$dir/README.txt" || fail "README.txt does not mention '$phrase'"
 done
-grep -q "Copyright" "$dir/LICENSE.txt" || fail "LICENSE.txt holds no copyright line"
+grep -qs "Copyright" "$dir/LICENSE.txt" || fail "LICENSE.txt holds no copyright line"
 
 exe="$dir/tabletop.exe"
 objdump=x86_64-w64-mingw32-objdump
@@ -61,7 +61,7 @@ sizes=$(icotool -l "$work/tabletop.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9
   fail "the icon's sizes are '$sizes'"
 # Each image opaque and not all one colour: drawn, not blank.
 if icotool -x -o "$work" "$work/tabletop.ico" 2>/dev/null; then
-  for png in "$work"/tabletop_*_32x32x32.png "$work"/tabletop_*_256x256x32.png; do
+  for png in "$work"/tabletop_*_32x32x*.png "$work"/tabletop_*_256x256x*.png; do
     [ -f "$png" ] || { fail "no image $(basename "$png") in the icon"; continue; }
     colours=$(/usr/bin/convert "$png" -format '%k' info: 2>/dev/null)
     [ "${colours:-0}" -gt 16 ] || fail "$(basename "$png") has only ${colours:-no} colours"
@@ -71,7 +71,7 @@ else
 fi
 
 # The version information's strings are UTF-16.
-wrestool -x --type=16 "$exe" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -c '[:print:]' '\n' \
+wrestool -x --raw --type=16 "$exe" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -c '[:print:]' '\n' \
   >"$work/version.txt"
 for pair in "ProductName|tabletop" "ProductVersion|$version" "FileVersion|$version" \
   "OriginalFilename|tabletop.exe" "LegalCopyright|MIT License"; do
