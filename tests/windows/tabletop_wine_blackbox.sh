@@ -96,7 +96,7 @@ drag_figure() {
 }
 # The 32 by 32 image of the window's _NET_WM_ICON (width, height, then
 # ARGB pixels, for each size) against the RGB bytes of $icon_png: less than
-# 8 apart on average.
+# 3 apart on average (the mirrored icon is 9 apart).
 window_shows_icon() {
   local expected
   expected=$(/usr/bin/convert "$icon_png" -depth 8 rgb:- | od -An -tu1 -v | tr -s ' \n' ' ')
@@ -118,7 +118,7 @@ window_shows_icon() {
     }
     END {
       if (!found || n != 3072) { print "no 32 by 32 window icon"; exit 1 }
-      if (total / 3072 >= 8) { printf "window icon %.1f apart on average\n", total / 3072; exit 1 }
+      if (total / 3072 >= 3) { printf "window icon %.1f apart on average\n", total / 3072; exit 1 }
     }'
 }
 # Then the zoom keys, and fullscreen on and off: the window is back at its
