@@ -9,10 +9,11 @@
 # there already is kept, so only the first run builds the libraries and
 # creates the Wine prefix.
 
-# icoutils packs the exe's icon and checks the resources; the build
-# machine's own compiler, GL, GLUT and libpng build tabletop-icon for it.
+# icoutils packs the exe's icon; with unzip and ImageMagick, the checks
+# look into the zip and the resources. The build machine's own compiler,
+# GL, GLUT and libpng build tabletop-icon for it.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make
-  icoutils unzip g++ freeglut3-dev libglu1-mesa-dev libpng-dev)
+  icoutils unzip imagemagick g++ freeglut3-dev libglu1-mesa-dev libpng-dev)
 
 WINDOWS_BUILD="$TABLETOP_ROOT/build-windows"
 WINDOWS_DEPS="$WINDOWS_BUILD/deps"
