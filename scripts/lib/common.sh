@@ -26,6 +26,21 @@ ensure_packages() {
   fi
 }
 
+# The project's version, from the project() line of CMakeLists.txt.
+project_version() {
+  sed -n 's/^project(tabletop VERSION \([0-9][0-9.]*\).*/\1/p' "$TABLETOP_ROOT/CMakeLists.txt"
+}
+
+# write_source_archive FILE: the source archive of the commit checked out,
+# gzipped tar with every file in a folder tabletop-VERSION/; what
+# scripts/release ships and scripts/check-fresh-machine builds.
+write_source_archive() {
+  local version
+  version=$(project_version)
+  [ -n "$version" ] || { echo "error: no project version in CMakeLists.txt" >&2; return 1; }
+  git -C "$TABLETOP_ROOT" archive --format=tar.gz --prefix="tabletop-$version/" -o "$1" HEAD
+}
+
 # What building and running the program needs.
 RUN_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri x11-utils)
 # What running it without a display needs.

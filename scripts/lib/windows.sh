@@ -9,13 +9,19 @@
 # there already is kept, so only the first run builds the libraries and
 # creates the Wine prefix.
 
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make)
+# icoutils packs the exe's icon; with unzip and ImageMagick, the checks
+# look into the zip and the resources. The build machine's own compiler,
+# GL, GLUT and libpng build tabletop-icon for it.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make
+  icoutils unzip imagemagick g++ freeglut3-dev libglu1-mesa-dev libpng-dev)
 
 WINDOWS_BUILD="$TABLETOP_ROOT/build-windows"
 WINDOWS_DEPS="$WINDOWS_BUILD/deps"
 WINDOWS_PREFIX="$WINDOWS_DEPS/prefix"
 WINDOWS_TOOLCHAIN="$TABLETOP_ROOT/cmake/mingw-w64-x86_64.cmake"
-WINDOWS_ZIP="$WINDOWS_BUILD/tabletop-windows-x86_64.zip"
+WINDOWS_HOST_BUILD="$WINDOWS_DEPS/host"
+# Named with the version by package_windows.
+WINDOWS_ZIP=
 
 # Wine, 64-bit only: the Debian wrapper's hint about a missing 32-bit Wine
 # and all of Wine's debug channels stay off, so that a program's standard
@@ -99,12 +105,28 @@ windows_unit_tests() {
   (cd "$WINDOWS_BUILD" && ctest -N -LE gl) | sed -n 's/^ *Test *#[0-9]*: //p'
 }
 
+# tabletop-icon for the build machine, which draws the exe's icon: the
+# one of the cross build is a Windows program.
+build_host_icon_tool() {
+  cmake -S "$TABLETOP_ROOT" -B "$WINDOWS_HOST_BUILD" -DCMAKE_BUILD_TYPE=Release \
+    -DTABLETOP_TESTS=OFF -DTABLETOP_BENCH=OFF "${WINDOWS_LAUNCHER[@]}" -Wno-dev \
+    >"$WINDOWS_DEPS/host.log" 2>&1 &&
+    cmake --build "$WINDOWS_HOST_BUILD" -j "$(nproc)" --target tabletop-icon \
+      >>"$WINDOWS_DEPS/host.log" 2>&1 || {
+    tail -n 30 "$WINDOWS_DEPS/host.log" >&2
+    echo "error: could not build tabletop-icon for this machine (for the exe's icon)" >&2
+    return 1
+  }
+}
+
 # Configures build-windows/ and builds tabletop.exe and the tests that need
 # no display.
 build_windows() {
   build_windows_libraries || return 1
+  build_host_icon_tool || return 1
   cmake -S "$TABLETOP_ROOT" -B "$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$WINDOWS_PREFIX" -DTABLETOP_BENCH=OFF \
+    -DTABLETOP_ICON_TOOL="$WINDOWS_HOST_BUILD/src/texgen/tabletop-icon" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" "${WINDOWS_LAUNCHER[@]}" -Wno-dev \
     >"$WINDOWS_DEPS/configure.log" 2>&1 || {
     cat "$WINDOWS_DEPS/configure.log" >&2
@@ -139,25 +161,39 @@ stop_wine() {
   return 0
 }
 
-# The zip a Windows user downloads: tabletop.exe, the README and the
-# licence, in a folder named tabletop.
+# The version of the Windows build, from its CMake cache.
+windows_version() {
+  sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$WINDOWS_BUILD/CMakeCache.txt"
+}
+
+# The zip a Windows user downloads, tabletop-VERSION-windows-x86_64.zip in
+# build-windows/: the stripped tabletop.exe, the players' README.txt and
+# LICENSE.txt (both with Windows line ends, made by the build), in a folder
+# named tabletop-VERSION. Sets WINDOWS_ZIP.
 package_windows() {
-  local file
-  for file in README.md LICENSE; do
-    [ -f "$TABLETOP_ROOT/$file" ] || {
-      echo "error: $file is missing at the root of the source tree; the zip needs it" >&2
-      return 1
-    }
-  done
-  local stage="$WINDOWS_BUILD/package/tabletop"
-  rm -rf "$WINDOWS_BUILD/package" "$WINDOWS_ZIP" && mkdir -p "$stage"
-  cp "$WINDOWS_BUILD/tabletop.exe" "$stage/" &&
-    cp "$TABLETOP_ROOT/README.md" "$stage/README.md" &&
-    cp "$TABLETOP_ROOT/LICENSE" "$stage/LICENSE.txt" &&
-    (cd "$WINDOWS_BUILD/package" && cmake -E tar cf "$WINDOWS_ZIP" --format=zip tabletop) || {
+  local version strip
+  version=$(windows_version)
+  strip=$(sed -n 's/^CMAKE_STRIP:[A-Z]*=//p' "$WINDOWS_BUILD/CMakeCache.txt")
+  [ -n "$version" ] && [ -n "$strip" ] || {
+    echo "error: no version or strip tool in $WINDOWS_BUILD/CMakeCache.txt; build first" >&2
+    return 1
+  }
+  local folder="tabletop-$version" texts="$WINDOWS_BUILD/packaging/windows"
+  local stage="$WINDOWS_BUILD/package/$folder"
+  WINDOWS_ZIP="$WINDOWS_BUILD/$folder-windows-x86_64.zip"
+  rm -rf "$WINDOWS_BUILD/package" "$WINDOWS_BUILD"/tabletop*-windows-x86_64.zip && mkdir -p "$stage"
+  "$strip" -o "$stage/tabletop.exe" "$WINDOWS_BUILD/tabletop.exe" &&
+    cp "$texts/README.txt" "$texts/LICENSE.txt" "$stage/" &&
+    (cd "$WINDOWS_BUILD/package" && cmake -E tar cf "$WINDOWS_ZIP" --format=zip "$folder") || {
     echo "error: could not write $WINDOWS_ZIP" >&2
     return 1
   }
+}
+
+# What a Windows user gets: the zip's contents, the exe's icon and version
+# resources.
+check_windows_zip() {
+  bash "$TABLETOP_ROOT/tests/windows/windows_zip_check.sh" "$WINDOWS_ZIP" "$(windows_version)"
 }
 
 # The unit tests built for Windows, under Wine through CTest (the build's
@@ -181,7 +217,8 @@ run_windows_blackbox() {
   local status=0
   timeout --kill-after=10 300 bash "$TABLETOP_ROOT/tests/windows/tabletop_wine_blackbox.sh" \
     "$WINDOWS_BUILD/tabletop.exe" "$TABLETOP_ROOT/build/tabletop" \
-    "$TABLETOP_ROOT/build/tests/app/board_pixel" || status=$?
+    "$TABLETOP_ROOT/build/tests/app/board_pixel" "$WINDOWS_BUILD/packaging/windows/icon-32.png" ||
+    status=$?
   stop_wine
   return "$status"
 }
@@ -193,5 +230,5 @@ run_windows_stages() {
   run_stage windows-build build_windows || return 1
   run_stage windows-unit-tests run_windows_unit_tests
   run_stage windows-blackbox run_windows_blackbox
-  run_stage windows-zip package_windows
+  run_stage windows-zip package_windows && run_stage windows-zip-check check_windows_zip
 }

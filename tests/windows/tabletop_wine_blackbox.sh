@@ -11,7 +11,10 @@
 #   - a left drag moves player 1's first figure onto its start field;
 #   - the zoom and fullscreen keys work, and the window returns to 640 by
 #     480 when it leaves fullscreen;
-#   - Esc ends it with status 0.
+#   - Esc ends it with status 0;
+#   - the window shows the exe's icon ($4, its 32 by 32 image): Wine hands
+#     the window class's icon, which freeglut loads from the resource
+#     GLUT_ICON, to X as _NET_WM_ICON.
 # board_pixel ($3) aims the pointer. The Wine prefix is the caller's
 # ($WINEPREFIX); every process started here is ended here, wineserver
 # included, and the whole run has a time limit of its own.
@@ -19,6 +22,7 @@ set -u
 exe=$1
 linux_program=$2
 board_pixel=$3
+icon_png=$4
 here=$(dirname "$0")
 source "$here/../app/blackbox_common.sh"
 source "$here/../app/frame_probes.sh"
@@ -90,9 +94,37 @@ drag_figure() {
   red_figure_at "$work/dragged.png" "$house_x" "$house_y" &&
     fail "the red figure is still in its house after the drag"
 }
+# The 32 by 32 image of the window's _NET_WM_ICON (width, height, then
+# ARGB pixels, for each size) against the RGB bytes of $icon_png: less than
+# 3 apart on average (the mirrored icon is 9 apart).
+window_shows_icon() {
+  local expected
+  expected=$(/usr/bin/convert "$icon_png" -depth 8 rgb:- | od -An -tu1 -v | tr -s ' \n' ' ')
+  xprop -id "$window" -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON | sed 's/^[^=]*=//' | tr -d ' ' |
+    tr ',' '\n' | awk -v expected="$expected" '
+    BEGIN { n = split(expected, e, " "); state = "width" }
+    state == "width" { w = $1; state = "height"; next }
+    state == "height" { h = $1; left = w * h; i = 0; state = "pixels"; next }
+    {
+      if (w == 32 && h == 32) {
+        found = 1
+        r = int($1 / 65536) % 256; g = int($1 / 256) % 256; b = $1 % 256
+        d = r - e[3 * i + 1]; total += d < 0 ? -d : d
+        d = g - e[3 * i + 2]; total += d < 0 ? -d : d
+        d = b - e[3 * i + 3]; total += d < 0 ? -d : d
+      }
+      ++i
+      if (--left == 0) state = "width"
+    }
+    END {
+      if (!found || n != 3072) { print "no 32 by 32 window icon"; exit 1 }
+      if (total / 3072 >= 3) { printf "window icon %.1f apart on average\n", total / 3072; exit 1 }
+    }'
+}
 # Then the zoom keys, and fullscreen on and off: the window is back at its
 # size of 640 by 480.
 use_the_window() {
+  window_shows_icon || fail "the window does not show the icon of $icon_png"
   drag_figure
   local key size
   for key in plus plus minus a z y f f; do

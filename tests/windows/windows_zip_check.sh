@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The Windows zip ($1) of version $2, as a Windows user gets it:
+#   - named tabletop-VERSION-windows-x86_64.zip, one folder tabletop-VERSION
+#     with exactly tabletop.exe, README.txt and LICENSE.txt;
+#   - the texts with Windows line ends throughout; the README names the
+#     version, the console, the controls (F1 and the wheel among them) and
+#     every option;
+#   - the exe stripped, with the icon group GLUT_ICON (freeglut's name for
+#     the window class's icon) in the sizes from 16 to 256 pixels, and
+#     version information naming the product, the version and the licence.
+# Needs unzip, wrestool and icotool (icoutils), iconv and objdump.
+set -u
+zip=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL $*"
+  failures=$((failures + 1))
+}
+
+folder="tabletop-$version"
+[ "$(basename "$zip")" = "$folder-windows-x86_64.zip" ] || fail "the zip is named $(basename "$zip")"
+unzip -q "$zip" -d "$work/unpacked" || { echo "FAIL cannot unpack $zip"; exit 1; }
+listing=$(cd "$work/unpacked" && find . -mindepth 1 | sort)
+expected=$(printf '%s\n' "./$folder" "./$folder/LICENSE.txt" "./$folder/README.txt" "./$folder/tabletop.exe")
+[ "$listing" = "$expected" ] || fail "the zip holds"$'\n'"$listing"$'\n'"instead of"$'\n'"$expected"
+dir="$work/unpacked/$folder"
+
+# Every line of a text ends in \r\n: no \n without \r before it.
+for text in README.txt LICENSE.txt; do
+  [ -s "$dir/$text" ] || { fail "$text is missing or empty"; continue; }
+  if [ "$(tr -cd '\n' <"$dir/$text" | wc -c)" -ne "$(grep -c $'\r$' "$dir/$text")" ]; then
+    fail "$text has lines without Windows line ends"
+  fi
+done
+for phrase in "tabletop $version" "console window" "F1" "Mouse wheel" "Esc" "--board-size" \
+  "--house-size" "--house-space" "--show-controls" "--help" "--version" "MIT License" "LICENSE.txt"; do
+  grep -qF -- "$phrase" "$dir/README.txt" || fail "README.txt does not mention '$phrase'"
+done
+grep -qs "Copyright" "$dir/LICENSE.txt" || fail "LICENSE.txt holds no copyright line"
+
+exe="$dir/tabletop.exe"
+objdump=x86_64-w64-mingw32-objdump
+command -v "$objdump" >/dev/null || objdump=objdump
+if "$objdump" -h "$exe" | grep -q '\.debug_'; then
+  fail "tabletop.exe has debug sections: not stripped"
+fi
+
+# wrestool -l lists one resource a line: --type=14 is an icon group,
+# --type=16 version information.
+resources=$(wrestool -l "$exe" 2>&1)
+grep -q -- "--type=14 --name='GLUT_ICON'" <<<"$resources" ||
+  fail "no icon group named GLUT_ICON among the resources:"$'\n'"$resources"
+grep -q -- "--type=16" <<<"$resources" || fail "no version information among the resources"
+
+wrestool -x --type=group_icon --name=GLUT_ICON "$exe" -o "$work/tabletop.ico" 2>/dev/null
+sizes=$(icotool -l "$work/tabletop.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | sort -n | tr '\n' ' ')
+[ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " ] ||
+  fail "the icon's sizes are '$sizes'"
+# Each image opaque and not all one colour: drawn, not blank.
+if icotool -x -o "$work" "$work/tabletop.ico" 2>/dev/null; then
+  for png in "$work"/tabletop_*_32x32x*.png "$work"/tabletop_*_256x256x*.png; do
+    [ -f "$png" ] || { fail "no image $(basename "$png") in the icon"; continue; }
+    colours=$(/usr/bin/convert "$png" -format '%k' info: 2>/dev/null)
+    [ "${colours:-0}" -gt 16 ] || fail "$(basename "$png") has only ${colours:-no} colours"
+  done
+else
+  fail "icotool cannot read the icon"
+fi
+
+# The version information's strings are UTF-16.
+wrestool -x --raw --type=16 "$exe" 2>/dev/null | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -c '[:print:]' '\n' \
+  >"$work/version.txt"
+for pair in "ProductName|tabletop" "ProductVersion|$version" "FileVersion|$version" \
+  "OriginalFilename|tabletop.exe" "LegalCopyright|MIT License"; do
+  key=${pair%%|*} value=${pair#*|}
+  grep -A3 -x "$key" "$work/version.txt" | grep -qF -- "$value" ||
+    fail "the version information lacks $key with '$value'"
+done
+
+[ $failures -eq 0 ] && echo "ok   the Windows zip of $version: contents, texts, stripped exe, icon, version"
+exit $((failures > 0))
