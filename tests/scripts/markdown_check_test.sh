@@ -25,7 +25,8 @@ good_table='| Option | Default |
 
 # Name, Markdown text of doc/guide.md, expected status, expected output
 # (an extended regular expression; "" when it passes). Every fixture
-# repository also holds doc/picture.png, doc/notes.md, top.md and a file
+# repository also holds doc/picture.png, doc/notes.md, top.md, the
+# ignored build/log.txt, doc/new.png not yet added to git and a file
 # outside it, ../outside.md.
 cases=(
   "good table and links|# Guide
@@ -64,7 +65,8 @@ See [notes](notes.md), [a section](notes.md#usage), ![picture](picture.png),
 
 [n]: notez.md|1|link to a file that is not in the repository: notez.md$"
   "link out of the repository|[outside](../../outside.md)|1|not in the repository: \.\./\.\./outside\.md$"
-  "file on disk that git does not track|[log](../build/log.txt)|1|not in the repository: \.\./build/log\.txt$"
+  "ignored file on disk|[log](../build/log.txt)|1|git does not track: \.\./build/log\.txt "
+  "new file not yet added|![new](new.png)|1|^doc/guide.md:1: error: link to a file that git does not track: new\.png "
   "escaped file name|![picture](pic%20ture.png)|1|not in the repository: pic%20ture\.png$"
 )
 
@@ -79,6 +81,9 @@ make_repository() {
   printf 'build/\n' >"$repository/.gitignore"
   printf '# Outside\n' >"$(dirname "$repository")/outside.md"
   git -C "$repository" init -q && git -C "$repository" add -A
+  # On disk but not yet added; the Markdown files not yet added are checked
+  # all the same.
+  printf 'png\n' >"$repository/doc/new.png"
 }
 
 number=0
@@ -100,7 +105,7 @@ for entry in "${cases[@]}"; do
     fail "$name: status $status, expected $expected_status; output: $output"
   elif ! grep -Eq -- "$expected_output" <<<"$output"; then
     fail "$name: output does not match /$expected_output/: $output"
-  elif [ "$expected_status" = 1 ] && [ "$(grep -c 'not in the repository\|does not render' <<<"$output")" != 1 ]; then
+  elif [ "$expected_status" = 1 ] && [ "$(grep -c ': error: ' <<<"$output")" != 1 ]; then
     fail "$name: not exactly one fault reported: $output"
   fi
 done
