@@ -67,6 +67,17 @@ See [notes](notes.md), [a section](notes.md#usage), ![picture](picture.png),
   "link out of the repository|[outside](../../outside.md)|1|not in the repository: \.\./\.\./outside\.md$"
   "ignored file on disk|[log](../build/log.txt)|1|git does not track: \.\./build/log\.txt "
   "new file not yet added|![new](new.png)|1|^doc/guide.md:1: error: link to a file that git does not track: new\.png "
+  "anchors as GitHub makes them|# What \`scripts/test\` checks
+
+## Setup
+
+## Setup
+
+[checks](#what-scriptstest-checks), [the second setup](#setup-1), [usage](notes.md#Usage).|0|^1 Markdown files checked"
+  "anchor to no heading|# Guide
+
+[the setup](#setup)|1|^doc/guide.md:3: error: link to a heading that is not there: #setup$"
+  "anchor to no heading of another file|[notes](notes.md#install)|1|^doc/guide.md:1: error: link to a heading that is not there: notes.md#install$"
   "escaped file name|![picture](pic%20ture.png)|1|not in the repository: pic%20ture\.png$"
 )
 
