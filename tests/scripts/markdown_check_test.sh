@@ -24,10 +24,10 @@ good_table='| Option | Default |
 | `--board-size N` | 11 |'
 
 # Name, Markdown text of doc/guide.md, expected status, expected output
-# (an extended regular expression; "" when it passes). Every fixture
-# repository also holds doc/picture.png, doc/notes.md, top.md, the
-# ignored build/log.txt, doc/new.png not yet added to git and a file
-# outside it, ../outside.md.
+# (an extended regular expression). Every fixture repository also holds
+# doc/picture.png, doc/notes.md and top.md, both without faults (so three
+# Markdown files are checked), the ignored build/log.txt, doc/new.png not
+# yet added to git, and a file outside it, ../outside.md.
 cases=(
   "good table and links|# Guide
 
@@ -35,7 +35,7 @@ $good_table
 
 See [notes](notes.md), [a section](notes.md#usage), ![picture](picture.png),
 [the top](../top.md), [the folder](.), <https://example.org> and [here](#guide).
-<img src=\"picture.png\" alt=\"raw HTML\">|0|^1 Markdown files checked"
+<img src=\"picture.png\" alt=\"raw HTML\">|0|^3 Markdown files checked$"
   "header and divider differ|Text.
 
 | Input | Effect |
@@ -53,7 +53,7 @@ See [notes](notes.md), [a section](notes.md#usage), ![picture](picture.png),
 
 \`\`\`
 | also | code |
-\`\`\`|0|^1 Markdown files checked"
+\`\`\`|0|^3 Markdown files checked$"
   "dead link|See [the manual](manual.md) for more.|1|^doc/guide.md:1: error: link to a file that is not in the repository: manual.md$"
   "dead image on a later line|Intro.
 
@@ -73,7 +73,7 @@ See [notes](notes.md), [a section](notes.md#usage), ![picture](picture.png),
 
 ## Setup
 
-[checks](#what-scriptstest-checks), [the second setup](#setup-1), [usage](notes.md#Usage).|0|^1 Markdown files checked"
+[checks](#what-scriptstest-checks), [the second setup](#setup-1), [usage](notes.md#Usage).|0|^3 Markdown files checked$"
   "anchor to no heading|# Guide
 
 [the setup](#setup)|1|^doc/guide.md:3: error: link to a heading that is not there: #setup$"
@@ -108,8 +108,6 @@ for entry in "${cases[@]}"; do
   number=$((number + 1))
   repository="$work/$number/repository"
   make_repository "$repository" "$text"
-  # top.md is clean, so only the faults of the guide can show.
-  [ "$expected_output" = "^1 Markdown files checked" ] && expected_output="^3 Markdown files checked"
   output=$("$check" "$repository" 2>&1)
   status=$?
   if [ "$status" != "$expected_status" ]; then
