@@ -56,12 +56,15 @@ void CheckErrors(const std::vector<std::string>& errors, size_t word_count) {
 
 // The request words are answered only when one of them is an argument.
 void CheckAction(const CommandLine& line, const std::vector<std::string>& words) {
+  // As argv holds it: up to the first NUL.
   bool requested = false;
-  for (const std::string& word : words)
-    requested |= word == "--help" || word == "-h" || word == "--version";
-  if (!requested) Check(line.action == StartAction::PLAY, "answered a request no word made");
   bool shown = false;
-  for (const std::string& word : words) shown |= word == "--show-controls";
+  for (const std::string& text : words) {
+    const std::string word = text.c_str();
+    requested |= word == "--help" || word == "-h" || word == "--version";
+    shown |= word == "--show-controls";
+  }
+  if (!requested) Check(line.action == StartAction::PLAY, "answered a request no word made");
   if (!shown) Check(!line.show_controls, "controls shown without --show-controls");
 }
 
