@@ -44,6 +44,10 @@ PanelLayout LayoutControlsPanel(const std::vector<std::string>& lines,
                                 const std::vector<PanelFont>& fonts, int window_width,
                                 int window_height);
 
+// The layout of the controls in a window of the given size with the GLUT
+// bitmap fonts that the panel draws with. Needs glutInit.
+PanelLayout LayoutControlsPanelInWindow(int window_width, int window_height);
+
 // Draws the controls panel over the frame that is in the back buffer, for a
 // window of the given size. Changes state through the cache and puts back
 // everything it changed: the next frame is drawn as if the panel were not.

@@ -72,10 +72,13 @@ void Restore(GLState* state, const SavedState& saved) {
 
 }  // namespace
 
+PanelLayout LayoutControlsPanelInWindow(int window_width, int window_height) {
+  return LayoutControlsPanel(ControlsLines(), Fonts(), window_width, window_height);
+}
+
 void DrawControlsPanel(GLState* state, int window_width, int window_height) {
   if (state == nullptr || g_gl_state_data == nullptr) return;
-  const PanelLayout layout =
-      LayoutControlsPanel(ControlsLines(), Fonts(), window_width, window_height);
+  const PanelLayout layout = LayoutControlsPanelInWindow(window_width, window_height);
   if (layout.lines.empty()) return;
 
   const SavedState saved = Save();
