@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "app/content.h"
+#include "app/controls.h"
+#include "app/controls_panel.h"
 #include "app/fullscreen.h"
 #include "app/game_state.h"
 #include "app/scene.h"
@@ -34,6 +36,18 @@ void FollowFullscreen(const FullscreenEvent& event) {
   }
 }
 
+void Zoom(bool towards_scene) {
+  g_camera_zoom = towards_scene ? ZoomedIn(g_camera_zoom) : ZoomedOut(g_camera_zoom);
+  glutPostRedisplay();
+}
+
+void FollowKeyPress(bool toggles_panel) {
+  const ControlsPanel panel = AfterKeyPress(g_controls_panel, toggles_panel);
+  if (panel == g_controls_panel) return;
+  g_controls_panel = panel;
+  glutPostRedisplay();
+}
+
 }  // namespace
 
 void OnDisplay() {
@@ -43,13 +57,18 @@ void OnDisplay() {
     g_viewport_set = true;
     glViewport(0, 0, g_window_width, g_window_height);
   }
+  DrawWindowFrame();
+  glutSwapBuffers();
+}
+
+void DrawWindowFrame() {
   const Scene scene = CurrentScene();
   RenderScene(g_gl_state, scene, false, 0, 0);
   const CameraMatrices shown = ComputeCameraMatrices(scene.camera, scene.width, scene.height);
   g_frame_projection = shown.projection;
   g_frame_modelview = shown.modelview;
   g_frame_drawn = true;
-  glutSwapBuffers();
+  if (IsShown(g_controls_panel)) DrawControlsPanel(g_gl_state, scene.width, scene.height);
 }
 
 void OnReshape(int width, int height) {
@@ -60,20 +79,19 @@ void OnReshape(int width, int height) {
 }
 
 void OnKeyboard(unsigned char key, int, int) {
+  FollowKeyPress(false);
   switch (key) {
     case 27:
       ReleaseContent();
       std::exit(0);
     case '+':
     case 'a':
-      g_camera_zoom = ZoomedIn(g_camera_zoom);
-      glutPostRedisplay();
+      Zoom(true);
       break;
     case '-':
     case 'z':
     case 'y':
-      g_camera_zoom = ZoomedOut(g_camera_zoom);
-      glutPostRedisplay();
+      Zoom(false);
       break;
     case 'f':
       FollowFullscreen({FullscreenEvent::KEY});
@@ -81,4 +99,10 @@ void OnKeyboard(unsigned char key, int, int) {
     default:
       break;
   }
+}
+
+void OnSpecialKey(int key, int, int) { FollowKeyPress(key == GLUT_KEY_F1); }
+
+void OnMouseWheel(int wheel, int direction, int, int) {
+  if (wheel == 0 && direction != 0) Zoom(direction > 0);
 }

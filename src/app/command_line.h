@@ -14,18 +14,36 @@ constexpr long kMaxBoardSize = 131072;
 constexpr long kMaxHouseSize = 256;
 constexpr long kMaxHouseSpace = 2147483647;
 
-// Reads --house-size, --house-space and --board-size, each followed by an
-// integer, from the arguments after the program name; a later occurrence
-// overrides an earlier one. argv is not changed. Returns the error lines to
-// print on standard error, in order, each ending in a newline; no error is
-// fatal: refused values leave the value read so far in place.
-std::vector<std::string> ParseCommandLine(int argc, const char* const* argv,
-                                          BoardConfig& config);
+// What the command line asks of the program: to play, or only to answer
+// --help (-h) or --version, which needs no window.
+enum class StartAction { PLAY, SHOW_HELP, SHOW_VERSION };
+
+struct CommandLine {
+  StartAction action = StartAction::PLAY;
+  // --show-controls: the controls panel is shown from the start.
+  bool show_controls = false;
+  // The lines to print on standard error, in order, each ending in a
+  // newline. Meant for PLAY only: an answer is given without them.
+  std::vector<std::string> errors;
+};
+
+// Reads the arguments after the program name from left to right. Each of
+// --house-size, --house-space and --board-size takes the next argument as
+// its integer value, whatever it looks like; a later occurrence overrides
+// an earlier one. --show-controls takes no value. The first --help, -h or
+// --version ends the reading with its answer. argv is not changed. No error
+// is fatal: a refused value leaves the value read so far in config, an
+// unknown word is skipped, and an option without a value ends the reading.
+CommandLine ParseCommandLine(int argc, const char* const* argv, BoardConfig& config);
 
 // The integer prefix of text as the C library's atol reads it (leading white
 // space, a sign, decimal digits up to the first other character, 0 without
 // digits), except that a value beyond the range of long saturates instead of
 // overflowing.
 long ParseLong(const char* text);
+
+// Whether text begins, after white space and a sign, with a decimal digit:
+// whether ParseLong finds a number in it at all.
+bool StartsWithNumber(const char* text);
 
 #endif

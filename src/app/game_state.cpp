@@ -20,6 +20,7 @@ float g_last_mouse_y = 0.0f;
 bool g_fullscreen = false;
 bool g_viewport_set = false;
 bool g_drag_mode = false;
+ControlsPanel g_controls_panel = ControlsPanel::HIDDEN;
 
 Matrix4 g_frame_projection = Matrix4::Identity();
 Matrix4 g_frame_modelview = Matrix4::Identity();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/controls.h"
 #include "board/board.h"
 #include "interaction/dragging.h"
 #include "math/matrix.h"
@@ -39,6 +40,8 @@ extern bool g_fullscreen;
 extern bool g_viewport_set;
 // True while a left button event was the last, false after middle or right.
 extern bool g_drag_mode;
+// The controls panel over the scene: hidden at start unless --show-controls.
+extern ControlsPanel g_controls_panel;
 
 // The camera matrices of the last frame drawn, kept by the display
 // callback: dragging unprojects the pointer with what the window shows.

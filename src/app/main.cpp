@@ -1,4 +1,4 @@
-#include <GL/freeglut_std.h>
+#include <GL/freeglut.h>
 
 #include <cstdio>
 #include <string>
@@ -9,10 +9,22 @@
 #include "app/content.h"
 #include "app/controls.h"
 #include "app/game_state.h"
+#include "app/usage.h"
 
 int main(int argc, char** argv) {
-  for (const std::string& line : ParseCommandLine(argc, argv, g_board_config))
-    std::fputs(line.c_str(), stderr);
+  const CommandLine command_line = ParseCommandLine(argc, argv, g_board_config);
+  // Answered without a window, so they work without a display too.
+  if (command_line.action != StartAction::PLAY) {
+    const std::string answer =
+        command_line.action == StartAction::SHOW_HELP ? UsageText() : VersionText();
+    if (std::fputs(answer.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+      std::fputs("error: could not write to standard output\n", stderr);
+      return 1;
+    }
+    return 0;
+  }
+  for (const std::string& line : command_line.errors) std::fputs(line.c_str(), stderr);
+  if (command_line.show_controls) g_controls_panel = ControlsPanel::SHOWN_UNTIL_INPUT;
   g_board_layout = ComputeLayout(g_board_config);
 
   // GLUT sees every argument, including those reported above.
@@ -34,6 +46,8 @@ int main(int argc, char** argv) {
   glutMouseFunc(OnMouse);
   glutMotionFunc(OnMotion);
   glutKeyboardFunc(OnKeyboard);
+  glutSpecialFunc(OnSpecialKey);
+  glutMouseWheelFunc(OnMouseWheel);
   glutMainLoop();
   return 0;
 }

@@ -30,6 +30,7 @@ void OnMouse(int button, int state, int x, int y) {
   g_last_mouse_x = pointer.x;
   g_last_mouse_y = pointer.y;
 
+  if (state == GLUT_DOWN) g_controls_panel = AfterButtonPress(g_controls_panel);
   DropSelection(g_selected_figure, g_figures, g_fields, g_board_layout);
   g_drag_grab = DragGrab{};
 

@@ -50,7 +50,13 @@ check "house size beyond 32 bits" "$(range_error 4294967298 --house-size '0 to 2
   --house-size 4294967298
 check "huge board size" "$(range_error 99999999999999999999 --board-size '1 to 131072')" \
   --board-size 99999999999999999999
-check "not a number" "$(range_error abc --board-size '1 to 131072')" --board-size abc
+check "not a number" "error: value 'abc' of argument '--board-size' is not a number" \
+  --board-size abc
+check "house size not a number" \
+  "error: value '--board-size' of argument '--house-size' is not a number" --house-size --board-size
+check "help as a value" "error: value '--help' of argument '--house-space' is not a number" \
+  --house-space --help
+check "show controls" "" --show-controls --board-size 9
 check "board size 90 is odd but valid" "" --board-size 90
 check "board size 200 is odd but valid" "" --board-size 200
 check "house wider than its space" "" --house-size 5 --house-space 2

@@ -129,3 +129,25 @@ TEST_F(MemoryGL, PlayOfEveryKindHoldsMemoryFlat) {
   EXPECT_LE(growth, kAllowedGrowth);
   EXPECT_TRUE(window_followed) << "the window did not follow the fullscreen key";
 }
+
+// The controls panel shown and hidden with F1, a frame each time, in the
+// window's start size and in a small one: its layout and text are made
+// anew for every frame and must leave nothing behind.
+TEST_F(MemoryGL, ControlsPanelTogglesHoldMemoryFlat) {
+  if (!ResidentBytes()) GTEST_SKIP() << "resident memory cannot be read here";
+  auto toggle = [](int i) {
+    const bool small = i % 2 == 1;
+    g_window_width = small ? 200 : kSessionWidth;
+    g_window_height = small ? 150 : kSessionHeight;
+    OnSpecialKey(GLUT_KEY_F1, 0, 0);
+    OnDisplay();
+  };
+  constexpr int kToggles = 1000;
+  const int64_t growth = GrowthOver(100, kToggles, toggle);
+  g_window_width = kSessionWidth;
+  g_window_height = kSessionHeight;
+  g_controls_panel = ControlsPanel::HIDDEN;
+  std::printf("resident memory grew by %lld bytes over %d toggles of the controls panel\n",
+              static_cast<long long>(growth), kToggles);
+  EXPECT_LE(growth, kAllowedGrowth);
+}

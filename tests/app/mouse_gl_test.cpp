@@ -241,7 +241,8 @@ TEST_F(MouseGL, RightPressDuringALeftDragDropsAndSnapsAtOnce) {
 }
 
 TEST_F(MouseGL, OtherButtonsDropAndSnapButKeepTheDragMode) {
-  // freeglut reports the wheel as buttons 3 and 4.
+  // Any other button value, as GLUT reports a mouse's extra buttons (the
+  // wheel goes to its own callback).
   const Vector2 start_field = FieldCentre(0, 4);
   const Pointer from = PointerOnFoot(g_figures[0]);
   const Pointer near_start = Offset(PointerOnField(0, 4), -2, 3);
@@ -252,6 +253,67 @@ TEST_F(MouseGL, OtherButtonsDropAndSnapButKeepTheDragMode) {
   EXPECT_EQ(g_figures[0].z, start_field.y);
   EXPECT_EQ(g_selected_figure, -1);
   EXPECT_TRUE(g_drag_mode);
+}
+
+// A notch of the wheel is one press of a zoom key: up towards the scene as
+// '+', down away as '-', with the same limit.
+TEST_F(MouseGL, WheelNotchZoomsAsOneZoomKeyPress) {
+  const struct {
+    int notches;  // up when positive
+    unsigned char key;
+  } cases[] = {{1, '+'}, {-1, '-'}, {7, 'a'}, {-12, 'z'}, {60, '+'}, {-300, '-'}};
+  for (const auto& c : cases) {
+    const int count = c.notches > 0 ? c.notches : -c.notches;
+    g_camera_zoom = -1.3f;
+    for (int i = 0; i < count; ++i) OnKeyboard(c.key, 0, 0);
+    const float by_keys = g_camera_zoom;
+    g_camera_zoom = -1.3f;
+    for (int i = 0; i < count; ++i) OnMouseWheel(0, c.notches > 0 ? 1 : -1, 320, 240);
+    EXPECT_EQ(g_camera_zoom, by_keys) << c.notches << " notches";
+    EXPECT_LE(g_camera_zoom, kMaxCameraZoom);
+  }
+  // Sixty notches in stop at the limit, as the keys do.
+  g_camera_zoom = -1.3f;
+  for (int i = 0; i < 60; ++i) OnMouseWheel(0, 1, 320, 240);
+  EXPECT_EQ(g_camera_zoom, kMaxCameraZoom);
+
+  // Another wheel (a tilted one) leaves the view as it is.
+  g_camera_zoom = -1.3f;
+  OnMouseWheel(1, 1, 320, 240);
+  OnMouseWheel(1, -1, 320, 240);
+  EXPECT_EQ(g_camera_zoom, -1.3f);
+}
+
+// Zooming with the wheel in the middle of a left drag: the figure stays
+// held, keeps under the pointer with the new view and lands where it is
+// released.
+TEST_F(MouseGL, WheelNotchMidDragKeepsTheFigureHeldAndFollowing) {
+  const std::size_t figure = 0;
+  const Pointer from = PointerOnFoot(g_figures[figure]);
+  const Pointer middle = PointerOnField(2, 4);
+  Press(from);
+  ASSERT_EQ(g_selected_figure, static_cast<int>(figure));
+  MoveInSteps(from, middle);
+
+  const float zoom_before = g_camera_zoom;
+  for (int notch = 0; notch < 3; ++notch) OnMouseWheel(0, 1, middle.x, middle.y);
+  OnDisplay();
+  EXPECT_LT(zoom_before, g_camera_zoom);
+  EXPECT_EQ(g_selected_figure, static_cast<int>(figure));
+  EXPECT_TRUE(g_drag_mode);
+
+  // The rest of the drag, aimed with the zoomed view.
+  const Pointer to = PointerOnField(4, 4);
+  MoveInSteps(middle, to);
+  EXPECT_LT(DistanceToPoint(g_figures[figure], FieldCentre(4, 4)), 0.01f);
+  OnMouseWheel(0, -1, to.x, to.y);
+  OnDisplay();
+  EXPECT_EQ(g_selected_figure, static_cast<int>(figure));
+  Release(to);
+  const Vector2 centre = FieldCentre(4, 4);
+  EXPECT_EQ(g_figures[figure].x, centre.x);
+  EXPECT_EQ(g_figures[figure].z, centre.y);
+  EXPECT_EQ(g_selected_figure, -1);
 }
 
 TEST_F(MouseGL, CameraDragTurnsFreelyAndTiltsWithinItsLimits) {
@@ -507,6 +569,8 @@ TEST_F(MouseGL, EveryMouseAndMotionEventRequestsARedisplay) {
       {"right press", [](Pointer p) { Press(p, GLUT_RIGHT_BUTTON); }},
       {"camera motion", [](Pointer p) { Move({p.x, p.y - 5}); }},
       {"right release", [](Pointer p) { Release(p, GLUT_RIGHT_BUTTON); }},
+      {"wheel up", [](Pointer p) { OnMouseWheel(0, 1, p.x, p.y); }},
+      {"wheel down", [](Pointer p) { OnMouseWheel(0, -1, p.x, p.y); }},
   };
   for (const auto& event : events) {
     event.event(on_body);

@@ -2,6 +2,10 @@
 // whatever configuration it accepted: ComputeLayout, BuildFieldList and
 // BuildFigureList must hold their invariants for every such configuration.
 //
+// --help, -h and --version must be answered only where they stand as a
+// word of their own, and an error must name a value as no number exactly
+// when the value has no digits where atol would read them.
+//
 // Input: the arguments after the program name, one per line ('\n'
 // separates them, so an argument may hold spaces, tabs or a '\r'; a NUL
 // ends an argument early, as it would in argv).
@@ -47,6 +51,36 @@ void CheckErrors(const std::vector<std::string>& errors, size_t word_count) {
   for (const std::string& line : errors) {
     Check(line.rfind("error: ", 0) == 0, "error line without \"error: \":", line.c_str());
     Check(line.find('\n') == line.size() - 1, "error line is not one line:", line.c_str());
+  }
+}
+
+// The request words are answered only when one of them is an argument.
+void CheckAction(const CommandLine& line, const std::vector<std::string>& words) {
+  // As argv holds it: up to the first NUL.
+  bool requested = false;
+  bool shown = false;
+  for (const std::string& text : words) {
+    const std::string word = text.c_str();
+    requested |= word == "--help" || word == "-h" || word == "--version";
+    shown |= word == "--show-controls";
+  }
+  if (!requested) Check(line.action == StartAction::PLAY, "answered a request no word made");
+  if (!shown) Check(!line.show_controls, "controls shown without --show-controls");
+}
+
+// A "not a number" error quotes a value that StartsWithNumber refuses.
+void CheckNotANumber(const std::vector<std::string>& errors) {
+  const std::string prefix = "error: value '";
+  const std::string suffix = "' is not a number\n";
+  for (const std::string& line : errors) {
+    if (line.size() < prefix.size() + suffix.size() ||
+        line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) {
+      continue;
+    }
+    const std::size_t end = line.rfind("' of argument '");
+    Check(end != std::string::npos && end >= prefix.size(), "malformed error:", line.c_str());
+    const std::string value = line.substr(prefix.size(), end - prefix.size());
+    Check(!StartsWithNumber(value.c_str()), "a number called no number:", line.c_str());
   }
 }
 
@@ -136,9 +170,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& word : words) argv.push_back(word.c_str());
 
   BoardConfig config;
-  const std::vector<std::string> errors =
-      ParseCommandLine(static_cast<int>(argv.size()), argv.data(), config);
+  const CommandLine line = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), config);
+  const std::vector<std::string>& errors = line.errors;
   CheckErrors(errors, words.size());
+  CheckAction(line, words);
+  CheckNotANumber(errors);
   for (const std::string& word : words) CheckParseLong(word);
 
   // Whatever the words, the configuration stays within the documented

@@ -1,0 +1,246 @@
+// The controls panel over the program's real frame in the test window:
+// shown and hidden by F1 and by the first input after --show-controls,
+// drawn over the scene without changing anything else in the frame.
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/callbacks.h"
+#include "app/controls.h"
+#include "app/controls_panel.h"
+#include "app/game_state.h"
+#include "gl/gl_headers.h"
+#include "gl/gl_state.h"
+#include "tabletop_session.h"
+
+namespace {
+
+BoardConfig DefaultBoard() { return BoardConfig{}; }
+
+class ControlsPanelGL : public TabletopTest<DefaultBoard> {
+ protected:
+  void TearDown() override {
+    g_controls_panel = ControlsPanel::HIDDEN;
+    TabletopTest<DefaultBoard>::TearDown();
+  }
+};
+
+// RGB rows from the bottom, as GL reads them.
+struct Frame {
+  std::vector<unsigned char> rgb;
+  const unsigned char* At(int x, int y) const { return &rgb[(y * kSessionWidth + x) * 3]; }
+};
+
+// What OnDisplay shows, read from the back buffer before any swap.
+Frame DrawAndRead() {
+  DrawWindowFrame();
+  Frame frame;
+  frame.rgb.resize(kSessionWidth * kSessionHeight * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, kSessionWidth, kSessionHeight, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+  return frame;
+}
+
+// Everything the state cache knows, byte for byte.
+std::vector<unsigned char> CachedState() {
+  std::vector<unsigned char> bytes(sizeof(GLStateData));
+  std::memcpy(bytes.data(), g_gl_state_data, sizeof(GLStateData));
+  return bytes;
+}
+
+struct Matrices {
+  float projection[16];
+  float modelview[16];
+  bool operator==(const Matrices& o) const {
+    return std::memcmp(this, &o, sizeof(Matrices)) == 0;
+  }
+};
+
+Matrices CurrentMatrices() {
+  Matrices m;
+  glGetFloatv(GL_PROJECTION_MATRIX, m.projection);
+  glGetFloatv(GL_MODELVIEW_MATRIX, m.modelview);
+  return m;
+}
+
+bool Inside(const PanelLayout& box, int x, int y) {
+  return x >= box.left && x < box.left + box.width && y >= box.bottom &&
+         y < box.bottom + box.height;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream stream(text);
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+TEST_F(ControlsPanelGL, PanelCoversItsBoxOnlyWhileShownAndChangesNothingElse) {
+  ASSERT_EQ(g_controls_panel, ControlsPanel::HIDDEN);
+  const Frame plain = DrawAndRead();
+  const std::vector<unsigned char> plain_state = CachedState();
+  const Matrices plain_matrices = CurrentMatrices();
+
+  OnSpecialKey(GLUT_KEY_F1, 0, 0);
+  ASSERT_EQ(g_controls_panel, ControlsPanel::SHOWN);
+  const Frame shown = DrawAndRead();
+  EXPECT_EQ(CachedState(), plain_state) << "the panel left state in the cache changed";
+  EXPECT_TRUE(CurrentMatrices() == plain_matrices) << "the panel left the matrices changed";
+  ExpectNoGLError();
+
+  const PanelLayout box = LayoutControlsPanelInWindow(kSessionWidth, kSessionHeight);
+  ASSERT_FALSE(box.lines.empty());
+  int outside_changed = 0, inside = 0, darkened = 0, text = 0;
+  for (int y = 0; y < kSessionHeight; ++y) {
+    for (int x = 0; x < kSessionWidth; ++x) {
+      const unsigned char* before = plain.At(x, y);
+      const unsigned char* after = shown.At(x, y);
+      if (!Inside(box, x, y)) {
+        outside_changed += std::memcmp(before, after, 3) != 0;
+        continue;
+      }
+      ++inside;
+      bool dark = true;
+      for (int c = 0; c < 3; ++c) dark &= after[c] <= before[c] * 0.3 + 1.0;
+      darkened += dark;
+      text += after[0] >= 200 && after[1] >= 200 && after[2] >= 200;
+    }
+  }
+  EXPECT_EQ(outside_changed, 0);
+  // The backing darkens the scene; white letters stand on it.
+  EXPECT_GT(darkened + text, inside * 99 / 100);
+  EXPECT_GT(text, inside / 50);
+  EXPECT_GT(darkened, inside / 2);
+
+  OnSpecialKey(GLUT_KEY_F1, 0, 0);
+  EXPECT_EQ(g_controls_panel, ControlsPanel::HIDDEN);
+  const Frame hidden = DrawAndRead();
+  EXPECT_TRUE(hidden.rgb == plain.rgb) << "the frame after the panel differs from before";
+  ExpectNoGLError();
+}
+
+// F1 and the first press after --show-controls each ask for a frame; keys
+// and buttons that change nothing shown ask for none beyond their own.
+TEST_F(ControlsPanelGL, OnlyF1TogglesAndTheStartPanelGoesAtTheFirstPress) {
+  const Pointer table = PointerAtBoard(0.8f, -0.1f);
+  const struct {
+    const char* what;
+    ControlsPanel before;
+    void (*event)(Pointer);
+    ControlsPanel after;
+  } cases[] = {
+      {"F1 shows", ControlsPanel::HIDDEN, [](Pointer) { OnSpecialKey(GLUT_KEY_F1, 0, 0); },
+       ControlsPanel::SHOWN},
+      {"F2 does nothing", ControlsPanel::HIDDEN,
+       [](Pointer) { OnSpecialKey(GLUT_KEY_F2, 0, 0); }, ControlsPanel::HIDDEN},
+      {"a key leaves the F1 panel", ControlsPanel::SHOWN, [](Pointer) { OnKeyboard('x', 0, 0); },
+       ControlsPanel::SHOWN},
+      {"a press leaves the F1 panel", ControlsPanel::SHOWN, [](Pointer p) { Press(p); },
+       ControlsPanel::SHOWN},
+      {"a key ends the start panel", ControlsPanel::SHOWN_UNTIL_INPUT,
+       [](Pointer) { OnKeyboard('x', 0, 0); }, ControlsPanel::HIDDEN},
+      {"a zoom key ends it", ControlsPanel::SHOWN_UNTIL_INPUT,
+       [](Pointer) { OnKeyboard('+', 0, 0); }, ControlsPanel::HIDDEN},
+      {"an arrow key ends it", ControlsPanel::SHOWN_UNTIL_INPUT,
+       [](Pointer) { OnSpecialKey(GLUT_KEY_LEFT, 0, 0); }, ControlsPanel::HIDDEN},
+      {"F1 ends it", ControlsPanel::SHOWN_UNTIL_INPUT,
+       [](Pointer) { OnSpecialKey(GLUT_KEY_F1, 0, 0); }, ControlsPanel::HIDDEN},
+      {"a left press ends it", ControlsPanel::SHOWN_UNTIL_INPUT, [](Pointer p) { Press(p); },
+       ControlsPanel::HIDDEN},
+      {"a right press ends it", ControlsPanel::SHOWN_UNTIL_INPUT,
+       [](Pointer p) { Press(p, GLUT_RIGHT_BUTTON); }, ControlsPanel::HIDDEN},
+      {"a release does not", ControlsPanel::SHOWN_UNTIL_INPUT, [](Pointer p) { Release(p); },
+       ControlsPanel::SHOWN_UNTIL_INPUT},
+      {"a wheel notch does not", ControlsPanel::SHOWN_UNTIL_INPUT,
+       [](Pointer) { OnMouseWheel(0, 1, 0, 0); }, ControlsPanel::SHOWN_UNTIL_INPUT},
+      {"motion does not", ControlsPanel::SHOWN_UNTIL_INPUT, [](Pointer p) { Move(p); },
+       ControlsPanel::SHOWN_UNTIL_INPUT},
+  };
+  for (const auto& c : cases) {
+    ResetTabletop();
+    g_controls_panel = c.before;
+    c.event(table);
+    EXPECT_EQ(g_controls_panel, c.after) << c.what;
+    Release(table);
+  }
+}
+
+TEST_F(ControlsPanelGL, F1AsksForAFrame) {
+  static int frames = 0;
+  glutDisplayFunc([] { ++frames; });
+  for (int i = 0; i < 8; ++i) glutMainLoopEvent();
+  for (int press = 0; press < 2; ++press) {
+    frames = 0;
+    OnSpecialKey(GLUT_KEY_F1, 0, 0);
+    for (int turn = 0; turn < 50 && frames == 0; ++turn) {
+      glutMainLoopEvent();
+      if (frames == 0) usleep(10000);
+    }
+    EXPECT_EQ(frames, 1) << "press " << press;
+  }
+  glutDisplayFunc(OnDisplay);
+}
+
+// With the real bitmap fonts: every word of the controls fits, from the
+// smallest window the panel is made for to a large screen.
+TEST_F(ControlsPanelGL, EveryWordShowsAtEveryWindowSize) {
+  std::vector<std::string> words;
+  for (const std::string& line : ControlsLines()) {
+    for (const std::string& word : Words(line)) words.push_back(word);
+  }
+  const int sizes[][2] = {{200, 150}, {260, 200}, {400, 300}, {640, 480},
+                          {1024, 768}, {1920, 1080}, {2560, 1440}};
+  for (const auto& size : sizes) {
+    const PanelLayout layout = LayoutControlsPanelInWindow(size[0], size[1]);
+    std::vector<std::string> shown;
+    for (const PanelLine& line : layout.lines) {
+      for (const std::string& word : Words(line.text)) shown.push_back(word);
+    }
+    EXPECT_EQ(shown, words) << size[0] << "x" << size[1];
+    EXPECT_GE(layout.bottom, 0) << size[0] << "x" << size[1];
+    EXPECT_LE(layout.left + layout.width, size[0]) << size[0] << "x" << size[1];
+  }
+  // The large screen gets the largest font.
+  EXPECT_EQ(LayoutControlsPanelInWindow(1920, 1080).font, 0u);
+}
+
+// A small window: the panel is drawn within it and the frame after it is
+// the one before.
+TEST_F(ControlsPanelGL, SmallWindowDrawsThePanelAndRestoresTheFrame) {
+  g_window_width = 200;
+  g_window_height = 150;
+  glViewport(0, 0, 200, 150);
+  const Frame plain = DrawAndRead();
+  g_controls_panel = ControlsPanel::SHOWN;
+  const Frame shown = DrawAndRead();
+  g_controls_panel = ControlsPanel::HIDDEN;
+  const Frame after = DrawAndRead();
+  g_window_width = kSessionWidth;
+  g_window_height = kSessionHeight;
+  glViewport(0, 0, kSessionWidth, kSessionHeight);
+
+  const PanelLayout box = LayoutControlsPanelInWindow(200, 150);
+  int text = 0, outside_changed = 0;
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const unsigned char* p = shown.At(x, y);
+      if (Inside(box, x, y)) {
+        text += p[0] >= 200 && p[1] >= 200 && p[2] >= 200;
+      } else {
+        outside_changed += std::memcmp(p, plain.At(x, y), 3) != 0;
+      }
+    }
+  }
+  EXPECT_GT(text, 200);
+  EXPECT_EQ(outside_changed, 0);
+  EXPECT_TRUE(after.rgb == plain.rgb);
+  ExpectNoGLError();
+}
