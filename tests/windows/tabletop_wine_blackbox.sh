@@ -22,10 +22,9 @@ board_pixel=$3
 here=$(dirname "$0")
 source "$here/../app/blackbox_common.sh"
 source "$here/../app/frame_probes.sh"
+source "$here/../app/side_by_side.sh"
 
 WINE=${WINE:-wine}
-TIME_LIMIT=240
-watchdog=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
   wineserver -k 2>/dev/null
@@ -33,67 +32,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-trap 'exit 1' TERM
-# The time limit: a watchdog that ends this script, whose exit trap then
-# ends everything it started. It sleeps a second at a time, so that nothing
-# of it outlives the script by more than that.
-(
-  for ((second = 0; second < TIME_LIMIT; ++second)); do sleep 1; done
-  echo "FAIL time limit of $TIME_LIMIT s reached"
-  kill -TERM $$
-) &
-watchdog=$!
-
-# run_to_esc NAME PROGRAM...: starts the program with its output in
-# $work/NAME.out and .err, waits for its first frame ($work/NAME.png), runs
-# the command in $after_first_frame, presses Esc and stores the exit status
-# in EXIT_STATUS.
-after_first_frame=:
-run_to_esc() {
-  local name=$1
-  shift
-  "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  pid=$!
-  if ! window=$(wait_for_window "$pid" 90); then
-    fail "$name: no window"
-    cat "$work/$name.err"
-    return 1
-  fi
-  if ! wait_for_first_frame "$window" 60 "$work/$name.png"; then
-    fail "$name: the window stayed black"
-    return 1
-  fi
-  sleep 0.5
-  capture_window "$window" "$work/$name.png" || fail "$name: no screenshot"
-  $after_first_frame
-  press_key "$window" Escape 2>/dev/null || fail "$name: cannot press Escape"
-  if ! wait_for_exit "$pid" 30; then
-    fail "$name: did not end after Esc"
-  fi
-  pid=
-}
+start_time_limit 240
 
 run_to_esc linux "$linux_program"
 
-# The drag, between the first frame and Esc.
-drag_figure() {
-  local foot_x foot_y start_x start_y house_x house_y body_x body_y
-  read -r foot_x foot_y < <("$board_pixel" -0.4090909 0 -0.4090909)
-  read -r start_x start_y < <("$board_pixel" -0.4090909 0 -0.0818182)
-  read -r house_x house_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.4090909)
-  read -r body_x body_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.0818182)
-  drag_left "$window" "$foot_x" "$foot_y" "$start_x" "$start_y"
-  sleep 1
-  capture_window "$window" "$work/dragged.png" || fail "no screenshot after the drag"
-  red_figure_at "$work/dragged.png" "$body_x" "$body_y" ||
-    fail "no red figure on the start field after the drag"
-  red_figure_at "$work/dragged.png" "$house_x" "$house_y" &&
-    fail "the red figure is still in its house after the drag"
-}
 # Then the zoom keys, and fullscreen on and off: the window is back at its
 # size of 640 by 480.
 use_the_window() {
-  drag_figure
+  drag_figure "$board_pixel"
   local key size
   for key in plus plus minus a z y f f; do
     press_key "$window" "$key" 2>/dev/null || fail "cannot press $key"
