@@ -4,7 +4,8 @@
 # tree:
 #   - both print the same standard output and standard error, start to Esc;
 #   - the first frame shows what the Linux frame shows (figure colours in
-#     their houses, paper, wood, a shadow);
+#     their houses, paper, wood, a shadow), and no pixel of it differs from
+#     the Linux frame's by 2 % or more;
 #   - a left drag moves player 1's first figure onto its start field;
 #   - Esc ends it with status 0.
 # board_pixel ($3) aims the pointer. Emulation makes the arm64 program slow:
@@ -37,6 +38,10 @@ run_to_esc arm64 "${emulator[@]}" "$arm64_program"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Esc"
 
 check_first_frame "$work/arm64.png" "$board_pixel" || fail "the first frame differs from Linux's"
+# Beyond the probes, the whole frame: arm64's Mesa rounds a few thousand
+# pixels differently, none by as much as 2 %.
+changed=$(/usr/bin/compare -metric AE -fuzz 2% "$work/linux.png" "$work/arm64.png" null: 2>&1)
+[ "$changed" = 0 ] || fail "the first frame differs from Linux's by 2 % or more: $changed pixels"
 
 for stream in out:output err:error; do
   name=${stream#*:} stream=${stream%%:*}
