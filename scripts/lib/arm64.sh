@@ -27,6 +27,12 @@ if command -v ccache >/dev/null; then
   ARM64_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
+# On an arm64 machine the ordinary build is the arm64 build: scripts/package
+# makes its package and scripts/test tests it; there is nothing to cross.
+arm64_is_native() {
+  [ "$(dpkg --print-architecture 2>/dev/null)" = "$ARM64_ARCH" ]
+}
+
 # Packages of another architecture install only once dpkg knows it; the
 # package lists then need its indexes too.
 ensure_arm64_architecture() {
@@ -146,6 +152,10 @@ run_arm64_package_check() {
 # the program, texture-preview and board_pixel) and with the virtual display
 # running.
 run_arm64_stages() {
+  if arm64_is_native; then
+    echo "arm64-*: not run, this machine is arm64 itself (the main suite tests it)"
+    return 0
+  fi
   run_stage arm64-packages ensure_arm64_packages || return 1
   run_stage arm64-build build_arm64 || return 1
   run_stage arm64-tests run_arm64_unit_tests
