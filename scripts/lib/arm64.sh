@@ -17,9 +17,9 @@ ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file binutils cmake mak
 ARM64_BUILD="$TABLETOP_ROOT/build-arm64"
 ARM64_TOOLCHAIN="$TABLETOP_ROOT/cmake/aarch64-linux-gnu.cmake"
 ARM64_TESTS="$TABLETOP_ROOT/tests/arm64"
-# qemu-user runs an arm64 program here; -L / points it at this machine's
-# root, where multiarch keeps the arm64 loader and libraries.
-ARM64_RUN=(qemu-aarch64 -L /)
+# The test scripts there run arm64 programs as the toolchain file's
+# emulator does, with qemu-aarch64 -L / (ARM64_EMULATOR in the environment
+# replaces it).
 
 # ccache, where it is installed, for the cross-compilers too.
 ARM64_LAUNCHER=()
