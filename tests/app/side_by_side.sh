@@ -56,11 +56,10 @@ run_to_esc() {
   pid=
 }
 
-# drag_figure BOARD_PIXEL: drags player 1's first figure in $window from its
-# house onto its start field; fails unless the red figure shows there, and
-# no longer in its house, within DRAG_WAIT seconds.
+# drag_figure: drags player 1's first figure in $window from its house onto
+# its start field, aiming with $board_pixel; fails unless the red figure
+# shows there, and no longer in its house, within DRAG_WAIT seconds.
 drag_figure() {
-  local board_pixel=$1
   local foot_x foot_y start_x start_y house_x house_y body_x body_y
   read -r foot_x foot_y < <("$board_pixel" -0.4090909 0 -0.4090909)
   read -r start_x start_y < <("$board_pixel" -0.4090909 0 -0.0818182)

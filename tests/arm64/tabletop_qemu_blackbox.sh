@@ -32,8 +32,7 @@ start_time_limit 400
 
 run_to_esc linux "$linux_program"
 
-drag_onto_start_field() { drag_figure "$board_pixel"; }
-after_first_frame=drag_onto_start_field
+after_first_frame=drag_figure
 run_to_esc arm64 "${emulator[@]}" "$arm64_program"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Esc"
 
