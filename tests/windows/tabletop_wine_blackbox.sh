@@ -26,10 +26,9 @@ icon_png=$4
 here=$(dirname "$0")
 source "$here/../app/blackbox_common.sh"
 source "$here/../app/frame_probes.sh"
+source "$here/../app/side_by_side.sh"
 
 WINE=${WINE:-wine}
-TIME_LIMIT=240
-watchdog=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
   wineserver -k 2>/dev/null
@@ -37,45 +36,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-trap 'exit 1' TERM
-# The time limit: a watchdog that ends this script, whose exit trap then
-# ends everything it started. It sleeps a second at a time, so that nothing
-# of it outlives the script by more than that.
-(
-  for ((second = 0; second < TIME_LIMIT; ++second)); do sleep 1; done
-  echo "FAIL time limit of $TIME_LIMIT s reached"
-  kill -TERM $$
-) &
-watchdog=$!
-
-# run_to_esc NAME PROGRAM...: starts the program with its output in
-# $work/NAME.out and .err, waits for its first frame ($work/NAME.png), runs
-# the command in $after_first_frame, presses Esc and stores the exit status
-# in EXIT_STATUS.
-after_first_frame=:
-run_to_esc() {
-  local name=$1
-  shift
-  "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  pid=$!
-  if ! window=$(wait_for_window "$pid" 90); then
-    fail "$name: no window"
-    cat "$work/$name.err"
-    return 1
-  fi
-  if ! wait_for_first_frame "$window" 60 "$work/$name.png"; then
-    fail "$name: the window stayed black"
-    return 1
-  fi
-  sleep 0.5
-  capture_window "$window" "$work/$name.png" || fail "$name: no screenshot"
-  $after_first_frame
-  press_key "$window" Escape 2>/dev/null || fail "$name: cannot press Escape"
-  if ! wait_for_exit "$pid" 30; then
-    fail "$name: did not end after Esc"
-  fi
-  pid=
-}
+start_time_limit 240
 
 run_to_esc linux "$linux_program"
 

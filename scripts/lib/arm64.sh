@@ -1,0 +1,165 @@
+# The 64-bit ARM Linux build: Debian's aarch64 cross-compilers, the arm64
+# libraries through multiarch, and qemu-user to run what comes out on this
+# machine. Sourced after common.sh by scripts/build-arm64 and scripts/test,
+# not run.
+#
+# build-arm64/ is one CMake build made as the Debian package is made (with
+# Debian's hardening flags for arm64, installed under /usr with the program
+# in /usr/games), with the tests that need no display beside the program;
+# CPack packs it into build-arm64/tabletop_VERSION_arm64.deb. The build and
+# ccache keep what did not change, so later runs rebuild little.
+
+ARM64_ARCH=arm64
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file binutils cmake make
+  libc6-dev:arm64 freeglut3-dev:arm64 libglu1-mesa-dev:arm64 libgl1-mesa-dri:arm64
+  libx11-dev:arm64 libpng-dev:arm64 libgtest-dev:arm64)
+
+ARM64_BUILD="$TABLETOP_ROOT/build-arm64"
+ARM64_TOOLCHAIN="$TABLETOP_ROOT/cmake/aarch64-linux-gnu.cmake"
+ARM64_TESTS="$TABLETOP_ROOT/tests/arm64"
+# The test scripts there run arm64 programs as the toolchain file's
+# emulator does, with qemu-aarch64 -L / (ARM64_EMULATOR in the environment
+# replaces it).
+
+# ccache, where it is installed, for the cross-compilers too.
+ARM64_LAUNCHER=()
+if command -v ccache >/dev/null; then
+  ARM64_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+# On an arm64 machine the ordinary build is the arm64 build: scripts/package
+# makes its package and scripts/test tests it; there is nothing to cross.
+arm64_is_native() {
+  [ "$(dpkg --print-architecture 2>/dev/null)" = "$ARM64_ARCH" ]
+}
+
+# Packages of another architecture install only once dpkg knows it; the
+# package lists then need its indexes too.
+ensure_arm64_architecture() {
+  dpkg --print-foreign-architectures | grep -qx "$ARM64_ARCH" && return 0
+  echo "adding the $ARM64_ARCH architecture to dpkg"
+  as_root dpkg --add-architecture "$ARM64_ARCH" && as_root apt-get update -qq >/dev/null
+}
+
+ensure_arm64_packages() {
+  ensure_arm64_architecture || return 1
+  ensure_packages "${ARM64_PACKAGES[@]}"
+}
+
+# The programs of the tests that need no display: every CTest entry without
+# the label "gl" that is a target of the build (not a tool of this machine,
+# such as desktop-file-validate).
+arm64_unit_test_targets() {
+  grep -Fxf <(cmake --build "$ARM64_BUILD" --target help | sed -n 's/^\.\.\. //p') \
+    <((cd "$ARM64_BUILD" && ctest -N -LE gl) | sed -n 's/^ *Test *#[0-9]*: //p')
+}
+
+# Configures build-arm64/ and builds the program, its packaged files (icons,
+# manual page, changelog), the texture preview and the tests that need no
+# display. Install rules then take what was built, without building all of
+# the GL tests too.
+build_arm64() {
+  mkdir -p "$ARM64_BUILD"
+  # Every hardening option, bindnow included, as lintian asks; the flags
+  # that Debian uses for arm64, not those of this machine.
+  local cppflags cflags cxxflags ldflags
+  cppflags=$(arm64_build_flag CPPFLAGS) && cflags="$(arm64_build_flag CFLAGS) $cppflags" &&
+    cxxflags="$(arm64_build_flag CXXFLAGS) $cppflags" && ldflags=$(arm64_build_flag LDFLAGS) || {
+    echo "error: dpkg-buildflags cannot tell the build flags for $ARM64_ARCH" >&2
+    return 1
+  }
+  cmake -S "$TABLETOP_ROOT" -B "$ARM64_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ARM64_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTABLETOP_INSTALL_BINDIR=games \
+    -DTABLETOP_TESTS=ON -DTABLETOP_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    "${ARM64_LAUNCHER[@]}" -Wno-dev >"$ARM64_BUILD/configure.log" 2>&1 || {
+    cat "$ARM64_BUILD/configure.log" >&2
+    echo "error: configuring the arm64 build failed" >&2
+    return 1
+  }
+  local targets
+  mapfile -t targets < <(arm64_unit_test_targets)
+  cmake --build "$ARM64_BUILD" -j "$(nproc)" --target tabletop tabletop-docs tabletop-icons \
+    texture-preview "${targets[@]}" >"$ARM64_BUILD/build.log" 2>&1 || {
+    grep -E 'error|Error' "$ARM64_BUILD/build.log" | head -n 30 >&2
+    echo "error: the arm64 build failed; full log: $ARM64_BUILD/build.log" >&2
+    return 1
+  }
+}
+
+# arm64_build_flag NAME: Debian's value of the build flag NAME for arm64,
+# asked in the source tree, which its file prefix map names ".".
+arm64_build_flag() {
+  (cd "$TABLETOP_ROOT" &&
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH="$ARM64_ARCH" dpkg-buildflags --get "$1")
+}
+
+# The path of the arm64 package, once package_arm64 made it.
+arm64_package_path() {
+  local debs=("$ARM64_BUILD"/tabletop_*_"$ARM64_ARCH".deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
+    echo "error: no single arm64 package in $ARM64_BUILD" >&2
+    return 1
+  }
+  echo "${debs[0]}"
+}
+
+# Packs build-arm64/ into the Debian package; dpkg-shlibdeps computes its
+# dependencies from the arm64 libraries that the binary links.
+package_arm64() {
+  rm -f "$ARM64_BUILD"/tabletop_*.deb
+  (cd "$ARM64_BUILD" && cpack -G DEB) >"$ARM64_BUILD/package.log" 2>&1 || {
+    cat "$ARM64_BUILD/package.log" >&2
+    echo "error: the arm64 package could not be built" >&2
+    return 1
+  }
+  arm64_package_path >/dev/null
+}
+
+# The display-free tests under qemu-user through CTest (the build's
+# cross-compiling emulator). Emulation is slow: generous time limits.
+run_arm64_unit_tests() {
+  (cd "$ARM64_BUILD" && ctest --output-on-failure -LE gl -j "$(nproc)" --timeout 600)
+}
+
+# The seven textures of the arm64 build against those of build/.
+run_arm64_textures() {
+  bash "$ARM64_TESTS/textures_compare.sh" "$ARM64_BUILD/texture-preview" \
+    "$TABLETOP_ROOT/build/texture-preview"
+}
+
+# The arm64 program on the virtual display beside build/'s; $DISPLAY must
+# be set.
+run_arm64_blackbox() {
+  timeout --kill-after=10 420 bash "$ARM64_TESTS/tabletop_qemu_blackbox.sh" \
+    "$ARM64_BUILD/tabletop" "$TABLETOP_ROOT/build/tabletop" \
+    "$TABLETOP_ROOT/build/tests/app/board_pixel"
+}
+
+# The arm64 package against the amd64 one that scripts/package makes.
+run_arm64_package_check() {
+  local amd64_deb arm64_deb
+  amd64_deb=$("$TABLETOP_ROOT/scripts/package" | tail -n 1) && [ -f "$amd64_deb" ] || {
+    echo "error: scripts/package made no amd64 package to compare with" >&2
+    return 1
+  }
+  package_arm64 || return 1
+  arm64_deb=$(arm64_package_path) || return 1
+  bash "$ARM64_TESTS/package_compare.sh" "$arm64_deb" "$amd64_deb"
+}
+
+# The stages of scripts/test for arm64, after the Linux build (build/ holds
+# the program, texture-preview and board_pixel) and with the virtual display
+# running.
+run_arm64_stages() {
+  if arm64_is_native; then
+    echo "arm64-*: not run, this machine is arm64 itself (the main suite tests it)"
+    return 0
+  fi
+  run_stage arm64-packages ensure_arm64_packages || return 1
+  run_stage arm64-build build_arm64 || return 1
+  run_stage arm64-tests run_arm64_unit_tests
+  run_stage arm64-textures run_arm64_textures
+  run_stage arm64-program run_arm64_blackbox
+  run_stage arm64-package run_arm64_package_check
+}
