@@ -40,21 +40,6 @@ start_time_limit 240
 
 run_to_esc linux "$linux_program"
 
-# The drag, between the first frame and Esc.
-drag_figure() {
-  local foot_x foot_y start_x start_y house_x house_y body_x body_y
-  read -r foot_x foot_y < <("$board_pixel" -0.4090909 0 -0.4090909)
-  read -r start_x start_y < <("$board_pixel" -0.4090909 0 -0.0818182)
-  read -r house_x house_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.4090909)
-  read -r body_x body_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.0818182)
-  drag_left "$window" "$foot_x" "$foot_y" "$start_x" "$start_y"
-  sleep 1
-  capture_window "$window" "$work/dragged.png" || fail "no screenshot after the drag"
-  red_figure_at "$work/dragged.png" "$body_x" "$body_y" ||
-    fail "no red figure on the start field after the drag"
-  red_figure_at "$work/dragged.png" "$house_x" "$house_y" &&
-    fail "the red figure is still in its house after the drag"
-}
 # The 32 by 32 image of the window's _NET_WM_ICON (width, height, then
 # ARGB pixels, for each size) against the RGB bytes of $icon_png: less than
 # 3 apart on average (the mirrored icon is 9 apart).
