@@ -9,6 +9,8 @@
 #include "app/content.h"
 #include "app/controls.h"
 #include "app/game_state.h"
+#include "app/start_up_work.h"
+#include "app/window_system.h"
 
 int main(int argc, char** argv) {
   for (const std::string& line : ParseCommandLine(argc, argv, g_board_config))
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
   glutInitWindowSize(g_window_width, g_window_height);
   glutCreateWindow("Game by -Morvane-");
+  NameWindowForDesktop("tabletop");
 
   PrintControls();
 
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
   glutMouseFunc(OnMouse);
   glutMotionFunc(OnMotion);
   glutKeyboardFunc(OnKeyboard);
+  ScheduleStartUpWork();
   glutMainLoop();
   return 0;
 }

@@ -1,0 +1,26 @@
+#ifndef TABLETOP_APP_WINDOW_ICON_H
+#define TABLETOP_APP_WINDOW_ICON_H
+
+#include <vector>
+
+// The window's icon in the form of the _NET_WM_ICON property: per image its
+// width, its height, then width × height pixels, the top row first, each
+// 0xAARRGGBB. Xlib hands 32-bit properties over as arrays of C long, 64
+// bits on most 64-bit systems, so every value takes an unsigned long with
+// the upper bits clear.
+
+// Appends one size by size image of 8-bit RGBA pixels (as ComposeBoardIcon
+// writes them) to icon. Appends nothing and returns false when size is not
+// positive or rgba does not hold size × size pixels.
+bool AppendNetWmIconImage(int size, const std::vector<unsigned char>& rgba,
+                          std::vector<unsigned long>& icon);
+
+// The sizes of the icon that the desktop entry installs, smallest first.
+const std::vector<int>& WindowIconSizes();
+
+// The program's icon in every size of WindowIconSizes; empty when an image
+// could not be made. About 0.2 s of one processor, most of it the largest
+// size, so the program makes it off the GL thread after the first frame.
+std::vector<unsigned long> MakeNetWmIcon();
+
+#endif

@@ -1,0 +1,7 @@
+#include "app/window_system.h"
+
+void NameWindowForDesktop(const char*) {}
+
+void SetWindowIcon(const std::vector<unsigned long>&) {}
+
+bool WindowEventsWaiting() { return false; }
