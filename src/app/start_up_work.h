@@ -1,6 +1,8 @@
 #ifndef TABLETOP_APP_START_UP_WORK_H
 #define TABLETOP_APP_START_UP_WORK_H
 
+#include "app/idle_step.h"
+
 // Work that would slow the first frame if it came before it, done once the
 // frame is on screen:
 //
@@ -14,17 +16,6 @@
 //
 // A GLUT timer polls for the first frame and for the icon, so the main loop
 // never spins while it waits.
-
-enum class IdleStep {
-  WAIT,               // come back later
-  WARM_UP_SELECTION,  // run the selection pass now
-  FINISHED,           // remove the idle callback
-};
-
-// What the idle callback does: wait until the first frame has been drawn
-// and no event waits, then warm up, once. Without content there is nothing
-// to warm up.
-IdleStep NextIdleStep(bool has_content, bool frame_drawn, bool events_waiting, bool warmed_up);
 
 // Arms the timer; called once, before the main loop.
 void ScheduleStartUpWork();

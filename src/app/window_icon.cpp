@@ -19,16 +19,10 @@ bool AppendNetWmIconImage(int size, const std::vector<unsigned char>& rgba,
   return true;
 }
 
-const std::vector<int>& WindowIconSizes() {
-  // As packaging/CMakeLists.txt draws them for the icon theme.
-  static const std::vector<int> sizes{32, 48, 64, 128, 256};
-  return sizes;
-}
-
 std::vector<unsigned long> MakeNetWmIcon() {
   std::vector<unsigned long> icon;
   std::vector<unsigned char> rgba;
-  for (int size : WindowIconSizes()) {
+  for (int size : kWindowIconSizes) {
     if (!ComposeBoardIcon(size, rgba) || !AppendNetWmIconImage(size, rgba, icon)) return {};
   }
   return icon;

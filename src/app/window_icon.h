@@ -1,6 +1,7 @@
 #ifndef TABLETOP_APP_WINDOW_ICON_H
 #define TABLETOP_APP_WINDOW_ICON_H
 
+#include <array>
 #include <vector>
 
 // The window's icon in the form of the _NET_WM_ICON property: per image its
@@ -15,10 +16,12 @@
 bool AppendNetWmIconImage(int size, const std::vector<unsigned char>& rgba,
                           std::vector<unsigned long>& icon);
 
-// The sizes of the icon that the desktop entry installs, smallest first.
-const std::vector<int>& WindowIconSizes();
+// The sizes of the icon that the package installs for the desktop entry
+// (packaging/CMakeLists.txt), smallest first. A constant, so that nothing
+// the icon's worker thread reads is destroyed at exit while it runs.
+constexpr std::array<int, 5> kWindowIconSizes = {32, 48, 64, 128, 256};
 
-// The program's icon in every size of WindowIconSizes; empty when an image
+// The program's icon in every size of kWindowIconSizes; empty when an image
 // could not be made. About 0.2 s of one processor, most of it the largest
 // size, so the program makes it off the GL thread after the first frame.
 std::vector<unsigned long> MakeNetWmIcon();
