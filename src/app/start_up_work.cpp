@@ -19,33 +19,23 @@ namespace {
 constexpr unsigned int kPollMilliseconds = 10;
 
 bool g_warmed_up = false;
-bool g_idle_registered = false;
+bool g_icon_started = false;
 std::future<std::vector<unsigned long>> g_window_icon;
 
-void OnStartUpTimer(int);
-
-void PollLater() { glutTimerFunc(kPollMilliseconds, OnStartUpTimer, 0); }
-
-// Registers the idle callback once the first frame is on screen, then
-// waits for the icon, which OnIdle has set off.
-void OnStartUpTimer(int) {
-  if (!g_frame_drawn) {
-    PollLater();
-    return;
-  }
-  if (!g_idle_registered) {
-    g_idle_registered = true;
+// Registers the idle callback once the first frame is on screen.
+void OnFirstFrameTimer(int) {
+  if (g_frame_drawn)
     glutIdleFunc(OnIdle);
-  }
-  if (!g_window_icon.valid()) {
-    PollLater();
-    return;
-  }
-  if (g_window_icon.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    PollLater();
-    return;
-  }
-  SetWindowIcon(g_window_icon.get());
+  else
+    glutTimerFunc(kPollMilliseconds, OnFirstFrameTimer, 0);
+}
+
+// Sets the icon on the window once the worker thread has made it.
+void OnIconTimer(int) {
+  if (g_window_icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    SetWindowIcon(g_window_icon.get());
+  else
+    glutTimerFunc(kPollMilliseconds, OnIconTimer, 0);
 }
 
 void WarmUpSelection() {
@@ -68,7 +58,7 @@ void WarmUpSelection() {
 
 }  // namespace
 
-void ScheduleStartUpWork() { PollLater(); }
+void ScheduleStartUpWork() { glutTimerFunc(kPollMilliseconds, OnFirstFrameTimer, 0); }
 
 void OnIdle() {
   switch (NextIdleStep(g_gl_state != nullptr, g_frame_drawn, WindowEventsWaiting(), g_warmed_up)) {
@@ -82,9 +72,11 @@ void OnIdle() {
       break;
   }
   glutIdleFunc(nullptr);
-  if (g_window_icon.valid()) return;
+  if (g_icon_started || !WindowIconSupported()) return;
+  g_icon_started = true;
   try {
     g_window_icon = std::async(std::launch::async, MakeNetWmIcon);
+    glutTimerFunc(kPollMilliseconds, OnIconTimer, 0);
   } catch (const std::system_error&) {
     // No thread to spare: the window keeps the desktop's generic icon.
   }

@@ -12,7 +12,10 @@
 void NameWindowForDesktop(const char* name);
 
 // _NET_WM_ICON, in the form that MakeNetWmIcon builds (app/window_icon.h).
+// WindowIconSupported tells whether there is a window system to take it, so
+// that the icon is not made in vain.
 void SetWindowIcon(const std::vector<unsigned long>& icon);
+bool WindowIconSupported();
 
 // True when input or other window events wait to be handled.
 bool WindowEventsWaiting();

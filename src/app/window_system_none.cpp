@@ -4,4 +4,6 @@ void NameWindowForDesktop(const char*) {}
 
 void SetWindowIcon(const std::vector<unsigned long>&) {}
 
+bool WindowIconSupported() { return false; }
+
 bool WindowEventsWaiting() { return false; }

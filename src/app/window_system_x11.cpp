@@ -47,6 +47,8 @@ void SetWindowIcon(const std::vector<unsigned long>& icon) {
   XFlush(display);
 }
 
+bool WindowIconSupported() { return true; }
+
 bool WindowEventsWaiting() {
   Display* display = glXGetCurrentDisplay();
   return display != nullptr && XPending(display) > 0;
