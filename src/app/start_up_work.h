@@ -7,7 +7,7 @@
 // frame is on screen:
 //
 // - The selection pass, once, with nothing shown: the driver prepares its
-//   selection path on first use (Mesa for 0.1 s), which the first left
+//   selection path on first use (Mesa for 0.1 to 0.3 s), which the first left
 //   press of a session would otherwise wait for. It runs from GLUT's idle
 //   callback, so only when no event waits, and the callback is removed
 //   again after it.
