@@ -41,10 +41,13 @@ bool OpenWindow() {
 }  // namespace
 
 bool UseBoard(benchmark::State& state, int house_size, bool stacked) {
-  if (!OpenWindow()) {
-    state.SkipWithError("no X display");
-    return false;
-  }
+  const char* reason = PrepareBoard(house_size, stacked);
+  if (reason != nullptr) state.SkipWithError(reason);
+  return reason == nullptr;
+}
+
+const char* PrepareBoard(int house_size, bool stacked) {
+  if (!OpenWindow()) return "no X display";
   if (house_size != g_house_size) {
     ReleaseContent();
     g_board_config = BoardConfig{};
@@ -54,9 +57,8 @@ bool UseBoard(benchmark::State& state, int house_size, bool stacked) {
     g_window_height = kHeight;
     g_viewport_set = false;
     if (!CreateContent()) {
-      state.SkipWithError("the content could not be created");
       g_house_size = -1;
-      return false;
+      return "the content could not be created";
     }
     g_house_size = house_size;
   }
@@ -74,7 +76,7 @@ bool UseBoard(benchmark::State& state, int house_size, bool stacked) {
   g_selected_figure = -1;
   OnDisplay();
   glFinish();
-  return true;
+  return nullptr;
 }
 
 void PointerOnFirstFigure(int& x, int& y) {

@@ -12,6 +12,8 @@
 // anew when the house size changes. False with the reason given to the
 // benchmark when impossible (no X display, no content).
 bool UseBoard(benchmark::State& state, int house_size, bool stacked);
+// The same without a benchmark: null when ready, the reason otherwise.
+const char* PrepareBoard(int house_size, bool stacked);
 
 // The GLUT pointer on the first figure's body in the last frame.
 void PointerOnFirstFigure(int& x, int& y);

@@ -9,15 +9,33 @@
 // waits for. Board "houses:2" is the default board (16 figures), "houses:8"
 // the same board with 256 figures, and "stacked" has all 256 of them on one
 // field under the pointer, the most hit records a pick can meet.
+//
+// "FreshProcessPress" starts this program anew for every iteration, as a
+// player starts tabletop: the content, one frame, then (warm_up:1) the idle
+// callback's selection pass as the program runs it after its first frame,
+// and then left presses on the first figure. Its time is the first press's
+// pick; "later_ms" is the median of the presses after it. warm_up:0 is the
+// program without the idle pass.
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "app/callbacks.h"
 #include "app/game_state.h"
+#include "app/start_up_work.h"
 #include "bench_board.h"
 #include "gl/gl_headers.h"
 
 namespace {
+
+constexpr char kFreshPressOption[] = "--fresh-press-child=";
+constexpr int kLaterPresses = 9;
 
 void Frame(benchmark::State& state) {
   if (!UseBoard(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return;
@@ -53,6 +71,70 @@ void LeftPress(benchmark::State& state) { Press(state, true); }
 // The picking pass alone, its share of that.
 void PickPass(benchmark::State& state) { Press(state, false); }
 
+// A left press and release at (x, y); the press's time, negative when it
+// missed the first figure.
+double PickMilliseconds(int x, int y) {
+  const auto start = std::chrono::steady_clock::now();
+  OnMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y);
+  glFinish();
+  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+  const bool picked = g_selected_figure == 0;
+  OnMouse(GLUT_LEFT_BUTTON, GLUT_UP, x, y);
+  return picked ? taken.count() : -1.0;
+}
+
+// The child's side: prints the first press's and the median later press's
+// pick time in milliseconds.
+int RunFreshPress(bool warm_up) {
+  if (const char* reason = PrepareBoard(2, false)) {
+    std::fprintf(stderr, "%s\n", reason);
+    return 1;
+  }
+  while (warm_up && !SelectionWarmedUp()) {
+    glutMainLoopEvent();
+    OnIdle();
+  }
+  int x = 0;
+  int y = 0;
+  PointerOnFirstFigure(x, y);
+  const double first = PickMilliseconds(x, y);
+  std::vector<double> later;
+  for (int i = 0; i < kLaterPresses; ++i) later.push_back(PickMilliseconds(x, y));
+  if (first < 0.0 || *std::min_element(later.begin(), later.end()) < 0.0) {
+    std::fputs("a press missed the figure\n", stderr);
+    return 1;
+  }
+  std::nth_element(later.begin(), later.begin() + kLaterPresses / 2, later.end());
+  // After content creation's progress lines.
+  std::printf("presses %.4f %.4f\n", first, later[kLaterPresses / 2]);
+  return 0;
+}
+
+std::string g_program;
+
+void FreshProcessPress(benchmark::State& state) {
+  const std::string command =
+      "'" + g_program + "' " + kFreshPressOption + std::to_string(state.range(0)) + " 2>/dev/null";
+  double later_sum = 0.0;
+  for (auto _ : state) {
+    FILE* child = popen(command.c_str(), "r");
+    double first = 0.0;
+    double later = 0.0;
+    bool read = false;
+    char line[256];
+    while (child != nullptr && std::fgets(line, sizeof line, child) != nullptr)
+      read = read || std::sscanf(line, "presses %lf %lf", &first, &later) == 2;
+    const bool ended = child != nullptr && pclose(child) == 0;
+    if (!read || !ended) {
+      state.SkipWithError("the fresh process did not report its presses");
+      return;
+    }
+    state.SetIterationTime(first / 1000.0);
+    later_sum += later;
+  }
+  state.counters["later_ms"] = later_sum / static_cast<double>(state.iterations());
+}
+
 // Board by board, so that each one's content is made once.
 void Register() {
   const long boards[][2] = {{2, 0}, {8, 0}, {8, 1}};
@@ -64,11 +146,20 @@ void Register() {
       b->Unit(benchmark::kMillisecond)->UseRealTime();
     }
   }
+  benchmark::RegisterBenchmark("FreshProcessPress", FreshProcessPress)
+      ->ArgName("warm_up")
+      ->DenseRange(0, 1)
+      ->Iterations(8)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], kFreshPressOption, sizeof kFreshPressOption - 1) == 0)
+    return RunFreshPress(std::strcmp(argv[1] + sizeof kFreshPressOption - 1, "1") == 0);
+  g_program = argv[0];
   Register();
   return RunBenchmarks(argc, argv);
 }

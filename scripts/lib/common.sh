@@ -42,7 +42,7 @@ write_source_archive() {
 }
 
 # What building and running the program needs.
-RUN_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri x11-utils)
+RUN_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev x11-utils)
 # What running it without a display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 

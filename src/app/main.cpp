@@ -9,7 +9,9 @@
 #include "app/content.h"
 #include "app/controls.h"
 #include "app/game_state.h"
+#include "app/start_up_work.h"
 #include "app/usage.h"
+#include "app/window_system.h"
 
 int main(int argc, char** argv) {
   const CommandLine command_line = ParseCommandLine(argc, argv, g_board_config);
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
   glutInitWindowSize(g_window_width, g_window_height);
   glutCreateWindow("Game by -Morvane-");
+  NameWindowForDesktop("tabletop");
 
   PrintControls();
 
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
   glutKeyboardFunc(OnKeyboard);
   glutSpecialFunc(OnSpecialKey);
   glutMouseWheelFunc(OnMouseWheel);
+  ScheduleStartUpWork();
   glutMainLoop();
   return 0;
 }

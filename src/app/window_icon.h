@@ -1,0 +1,29 @@
+#ifndef TABLETOP_APP_WINDOW_ICON_H
+#define TABLETOP_APP_WINDOW_ICON_H
+
+#include <array>
+#include <vector>
+
+// The window's icon in the form of the _NET_WM_ICON property: per image its
+// width, its height, then width × height pixels, the top row first, each
+// 0xAARRGGBB. Xlib hands 32-bit properties over as arrays of C long, 64
+// bits on most 64-bit systems, so every value takes an unsigned long with
+// the upper bits clear.
+
+// Appends one size by size image of 8-bit RGBA pixels (as ComposeBoardIcon
+// writes them) to icon. Appends nothing and returns false when size is not
+// positive or rgba does not hold size × size pixels.
+bool AppendNetWmIconImage(int size, const std::vector<unsigned char>& rgba,
+                          std::vector<unsigned long>& icon);
+
+// The sizes of the icon that the package installs for the desktop entry
+// (packaging/CMakeLists.txt), smallest first. A constant, so that nothing
+// the icon's worker thread reads is destroyed at exit while it runs.
+constexpr std::array<int, 5> kWindowIconSizes = {32, 48, 64, 128, 256};
+
+// The program's icon in every size of kWindowIconSizes; empty when an image
+// could not be made. About 0.2 s of one processor, most of it the largest
+// size, so the program makes it off the GL thread after the first frame.
+std::vector<unsigned long> MakeNetWmIcon();
+
+#endif

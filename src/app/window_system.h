@@ -1,0 +1,23 @@
+#ifndef TABLETOP_APP_WINDOW_SYSTEM_H
+#define TABLETOP_APP_WINDOW_SYSTEM_H
+
+#include <vector>
+
+// What the desktop learns about the window beyond GLUT's title, through the
+// window system of the current GL context. On X11 that is the display and
+// drawable of the GLX context; elsewhere these do nothing.
+
+// WM_CLASS (name, name), so that docks and task switchers tie the window to
+// the desktop entry's StartupWMClass, and _NET_WM_PID.
+void NameWindowForDesktop(const char* name);
+
+// _NET_WM_ICON, in the form that MakeNetWmIcon builds (app/window_icon.h).
+// WindowIconSupported tells whether there is a window system to take it, so
+// that the icon is not made in vain.
+void SetWindowIcon(const std::vector<unsigned long>& icon);
+bool WindowIconSupported();
+
+// True when input or other window events wait to be handled.
+bool WindowEventsWaiting();
+
+#endif

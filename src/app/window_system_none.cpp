@@ -1,0 +1,9 @@
+#include "app/window_system.h"
+
+void NameWindowForDesktop(const char*) {}
+
+void SetWindowIcon(const std::vector<unsigned long>&) {}
+
+bool WindowIconSupported() { return false; }
+
+bool WindowEventsWaiting() { return false; }
