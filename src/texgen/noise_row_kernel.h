@@ -1,0 +1,179 @@
+#ifndef TABLETOP_TEXGEN_NOISE_ROW_KERNEL_H
+#define TABLETOP_TEXGEN_NOISE_ROW_KERNEL_H
+
+// The body of the row variants of noise_rows.h, over the vector type of one
+// instruction set. Isa has: kWidth, the lane count; the GCC vector types
+// Floats, Ints and Bits of that many float, int32_t and uint32_t lanes; and
+// Opaque(Floats), which keeps a product from being fused with the sum that
+// takes it (noise_lanes.h).
+//
+// Each variant's file declares its Isa in an anonymous namespace, so that
+// everything instantiated here is its own and the linker never hands code for
+// a wider instruction set to a caller on the baseline path. For the same
+// reason the kernel calls no inline function from elsewhere.
+//
+// The arithmetic is that of NoiseKernels::FractalNoise for a whole-number z
+// (noise_kernels.h), lane by lane: fraction and cell by integer conversion,
+// fade, branch-free gradient, three lerps, the sum weighted by amplitude.
+
+#include <cstdint>
+#include <cstring>
+
+#include "texgen/noise.h"
+#include "texgen/noise_rows.h"
+
+template <typename Isa>
+struct NoiseRowKernel {
+  typedef typename Isa::Floats Floats;
+  typedef typename Isa::Ints Ints;
+  typedef typename Isa::Bits Bits;
+  static constexpr int kWidth = Isa::kWidth;
+  static_assert(kWidth <= kNoiseRowPadding, "rows are padded for the widest variant");
+
+  // Beyond this size the octave coordinates no longer tell which cells a row
+  // crosses; the hashes of all 256 are worked out then.
+  static constexpr float kTrackedRange = 1073741824.0f;  // 2^30
+
+  // x - 0 is x for every float, -0 and NaN included.
+  static Floats Splat(float value) { return value - Floats{}; }
+
+  static Floats Load(const float* from) {
+    Floats v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+  }
+
+  static void Store(float* to, Floats v) { std::memcpy(to, &v, sizeof v); }
+
+  static Floats Select(Ints mask, Floats a, Floats b) {
+    const Bits m = (Bits)mask;
+    return (Floats)(((Bits)a & m) | ((Bits)b & ~m));
+  }
+
+  struct Lattice {
+    Ints cells;
+    Floats fractions;
+  };
+
+  // As NoiseKernels::Split4: lanes of 2^31 or more in size (and NaN) are
+  // converted as 0, which gives cell 0 and fraction 0, or NaN for infinities
+  // and NaN.
+  static Lattice Split(Floats v) {
+    const Floats size = (Floats)((Bits)v & 0x7FFFFFFFu);
+    const Ints in_range = size < 2147483648.0f;
+    const Floats convertible = Select(in_range, v, Splat(0.0f));
+    Ints floor = __builtin_convertvector(convertible, Ints);
+    floor += convertible < __builtin_convertvector(floor, Floats);
+    const Floats fractions =
+        Select(in_range, v - __builtin_convertvector(floor, Floats), v - v);
+    return {floor & 255, fractions};
+  }
+
+  static Floats Fade(Floats t) {
+    return t * t * t * (Isa::Opaque(t * (Isa::Opaque(t * 6.0f) - 15.0f)) + 10.0f);
+  }
+
+  static Floats Lerp(Floats t, Floats a, Floats b) { return a + Isa::Opaque(t * (b - a)); }
+
+  // Grad on the plane z = 0 (z is 0 at the four corners that count there).
+  static Floats Grad(Ints h, Floats x, Floats y) {
+    const Ints u_is_y = h > 7;
+    const Ints v_is_not_y = h > 3;
+    const Ints v_is_x = (h | 2) == 14;
+    const Floats u = Select(u_is_y, y, x);
+    const Floats v = Select(v_is_not_y, Select(v_is_x, x, Splat(0.0f)), y);
+    const Bits bits = (Bits)h;
+    return (Floats)((Bits)u ^ (bits << 31)) + (Floats)((Bits)v ^ ((bits & 2u) << 30));
+  }
+
+  // For the cells lo..hi (all 256 when that is more) of the lattice row
+  // cell_y, the low four bits of the hashes of the four corners of each
+  // cell's face z = layer, a byte each: corners (0, 0), (1, 0), (0, 1),
+  // (1, 1) from the lowest byte up.
+  static void FillHashes(uint32_t* table, int layer, int cell_y, int64_t lo, int64_t hi) {
+    const int32_t* const p = g_noise_permutation;
+    if (hi - lo > 255) lo = 0, hi = 255;
+    for (int64_t c = lo; c <= hi; ++c) {
+      const int cell_x = static_cast<int>(c & 255);
+      const int a = p[cell_x] + cell_y, b = p[cell_x + 1] + cell_y;
+      const uint32_t h00 = p[p[a] + layer] & 15, h10 = p[p[b] + layer] & 15;
+      const uint32_t h01 = p[p[a + 1] + layer] & 15, h11 = p[p[b + 1] + layer] & 15;
+      table[cell_x] = h00 | h10 << 8 | h01 << 16 | h11 << 24;
+    }
+  }
+
+  static int64_t Floor(float v) {
+    const int64_t truncated = static_cast<int64_t>(v);
+    return v < static_cast<float>(truncated) ? truncated - 1 : truncated;
+  }
+
+  static Ints Lookup(const uint32_t* table, Ints cells) {
+    Ints hashes;
+    for (int lane = 0; lane < kWidth; ++lane) hashes[lane] = table[cells[lane]];
+    return hashes;
+  }
+
+  static void Run(const NoiseRow& row) {
+    const int count = row.count;
+    for (int layer = 0; layer < row.layers; ++layer) {
+      for (int i = 0; i < count; i += kWidth) Store(row.out[layer] + i, Splat(0.0f));
+    }
+    if (row.octaves < 1) return;
+
+    // The x range of the row, followed from octave to octave.
+    bool tracked = true;
+    float x_min = row.x[0], x_max = row.x[0];
+    for (int i = 0; i < count; ++i) {
+      const float x = row.x[i];
+      if (!(x >= -kTrackedRange && x <= kTrackedRange)) tracked = false;
+      if (x < x_min) x_min = x;
+      if (x > x_max) x_max = x;
+    }
+
+    uint32_t tables[3][256];
+    float y = row.y, amplitude = 1.0f, weight = 0.0f;
+    for (int octave = 0; octave < row.octaves; ++octave) {
+      const Lattice lattice_y = Split(Splat(y));
+      const Floats fy = Splat(lattice_y.fractions[0]);
+      const Floats fy1 = fy - 1.0f;
+      const Floats v = Fade(fy);
+      tracked = tracked && x_min >= -kTrackedRange && x_max <= kTrackedRange;
+      const int64_t lo = tracked ? Floor(x_min) : 0, hi = tracked ? Floor(x_max) : 255;
+      for (int layer = 0; layer < row.layers; ++layer) {
+        FillHashes(tables[layer], layer, lattice_y.cells[0], lo, hi);
+      }
+      const Floats weighting = Splat(amplitude);
+
+      for (int i = 0; i < count; i += kWidth) {
+        const Floats x = Load(row.x + i);
+        Store(row.x + i, x * 2.0f);
+        const Lattice lattice_x = Split(x);
+        const Floats fx = lattice_x.fractions, fx1 = fx - 1.0f;
+        const Floats u = Fade(fx);
+        for (int layer = 0; layer < row.layers; ++layer) {
+          const Ints h = Lookup(tables[layer], lattice_x.cells);
+          const Floats c00 = Grad(h & 15, fx, fy);
+          const Floats c10 = Grad((h >> 8) & 15, fx1, fy);
+          const Floats c01 = Grad((h >> 16) & 15, fx, fy1);
+          const Floats c11 = Grad((h >> 24) & 15, fx1, fy1);
+          const Floats noise = Lerp(v, Lerp(u, c00, c10), Lerp(u, c01, c11));
+          float* const total = row.out[layer] + i;
+          Store(total, Load(total) + Isa::Opaque(noise * weighting));
+        }
+      }
+
+      weight += amplitude;
+      amplitude *= row.persistence;
+      y *= 2.0f;
+      x_min *= 2.0f;
+      x_max *= 2.0f;
+    }
+    for (int layer = 0; layer < row.layers; ++layer) {
+      for (int i = 0; i < count; i += kWidth) {
+        Store(row.out[layer] + i, Load(row.out[layer] + i) / weight);
+      }
+    }
+  }
+};
+
+#endif
