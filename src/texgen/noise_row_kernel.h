@@ -5,7 +5,10 @@
 // instruction set. Isa has: kWidth, the lane count; the GCC vector types
 // Floats, Ints and Bits of that many float, int32_t and uint32_t lanes; and
 // Opaque(Floats), which keeps a product from being fused with the sum that
-// takes it (noise_lanes.h).
+// takes it (noise_lanes.h); Gather(table, indices), the lanes
+// table[indices[i]]; kPermutes, whether it has a cheap lookup into sixteen
+// entries, and if so the type Table16 with MakeTable16(const uint32_t[16]) and
+// Lookup16(table, indices); AllTrue(mask), whether every lane is set.
 //
 // Each variant's file declares its Isa in an anonymous namespace, so that
 // everything instantiated here is its own and the linker never hands code for
@@ -86,6 +89,80 @@ struct NoiseRowKernel {
     return (Floats)((Bits)u ^ (bits << 31)) + (Floats)((Bits)v ^ ((bits & 2u) << 30));
   }
 
+  // The gradient as Grad computes it, by lookups in place of the choices:
+  // ((x & mask[h]) ^ sign[h]) + term[h]. On the plane z = 0, with y the same
+  // for a whole row, the gradient is x or -x plus a term that does not depend
+  // on x (y, -y or a signed zero; u + v = v + u for floats), or a term alone,
+  // which -0 + term gives exactly.
+  struct GradTerms {
+    typename Isa::Table16 mask, sign, term;
+  };
+
+  static uint32_t FloatBits(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+  }
+
+  static float BitsFloat(uint32_t bits) {
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+  }
+
+  // The entries of the three tables for the row at y.
+  struct ScalarGradTerms {
+    uint32_t mask[16], sign[16], term[16];
+  };
+
+  static ScalarGradTerms MakeScalarGradTerms(float y) {
+    const uint32_t kSign = 0x80000000u, y_bits = FloatBits(y);
+    ScalarGradTerms t;
+    for (int h = 0; h < 16; ++h) {
+      const uint32_t s0 = (h & 1) ? kSign : 0, s1 = (h & 2) ? kSign : 0;
+      if (h < 8) {  // u = x; v = y, or z = 0 from 4 on
+        t.mask[h] = ~0u, t.sign[h] = s0, t.term[h] = (h < 4 ? y_bits : 0) ^ s1;
+      } else if (h == 12 || h == 14) {  // u = y, v = x
+        t.mask[h] = ~0u, t.sign[h] = s1, t.term[h] = y_bits ^ s0;
+      } else {  // u = y, v = z = 0
+        t.mask[h] = 0, t.sign[h] = kSign;
+        t.term[h] = FloatBits(BitsFloat(y_bits ^ s0) + BitsFloat(s1));
+      }
+    }
+    return t;
+  }
+
+  static GradTerms MakeGradTerms(const ScalarGradTerms& t) {
+    return {Isa::MakeTable16(t.mask), Isa::MakeTable16(t.sign), Isa::MakeTable16(t.term)};
+  }
+
+  // The gradient terms of the four corners of one cell, for points that all
+  // lie in it: no lookup a point. Corners in the order of FillHashes.
+  struct CellGrads {
+    Bits mask[4], sign[4];
+    Floats term[4];
+  };
+
+  static void MakeCellGrads(uint32_t hashes, const ScalarGradTerms& near,
+                            const ScalarGradTerms& far, CellGrads& cell) {
+    for (int corner = 0; corner < 4; ++corner) {
+      const int h = (hashes >> (8 * corner)) & 15;
+      const ScalarGradTerms& t = corner < 2 ? near : far;
+      cell.mask[corner] = t.mask[h] - Bits{};
+      cell.sign[corner] = t.sign[h] - Bits{};
+      cell.term[corner] = BitsFloat(t.term[h]) - Floats{};
+    }
+  }
+
+  static Floats CellGrad(const CellGrads& cell, int corner, Floats x) {
+    return (Floats)(((Bits)x & cell.mask[corner]) ^ cell.sign[corner]) + cell.term[corner];
+  }
+
+  static Floats Grad(Ints h, Floats x, const GradTerms& terms) {
+    const Bits bits = ((Bits)x & (Bits)Isa::Lookup16(terms.mask, h)) ^ (Bits)Isa::Lookup16(terms.sign, h);
+    return (Floats)bits + (Floats)Isa::Lookup16(terms.term, h);
+  }
+
   // For the cells lo..hi (all 256 when that is more) of the lattice row
   // cell_y, the low four bits of the hashes of the four corners of each
   // cell's face z = layer, a byte each: corners (0, 0), (1, 0), (0, 1),
@@ -107,11 +184,6 @@ struct NoiseRowKernel {
     return v < static_cast<float>(truncated) ? truncated - 1 : truncated;
   }
 
-  static Ints Lookup(const uint32_t* table, Ints cells) {
-    Ints hashes;
-    for (int lane = 0; lane < kWidth; ++lane) hashes[lane] = table[cells[lane]];
-    return hashes;
-  }
 
   static void Run(const NoiseRow& row) {
     const int count = row.count;
@@ -143,6 +215,17 @@ struct NoiseRowKernel {
         FillHashes(tables[layer], layer, lattice_y.cells[0], lo, hi);
       }
       const Floats weighting = Splat(amplitude);
+      const ScalarGradTerms near = MakeScalarGradTerms(lattice_y.fractions[0]);
+      const ScalarGradTerms far = MakeScalarGradTerms(lattice_y.fractions[0] - 1.0f);
+      GradTerms near_terms{}, far_terms{};
+      if constexpr (Isa::kPermutes) {
+        near_terms = MakeGradTerms(near);
+        far_terms = MakeGradTerms(far);
+      }
+      // At the low octaves whole vectors of neighbouring points fall in one
+      // cell; the terms of the last such cell are kept, one set a layer.
+      CellGrads cells[3];
+      int cached_cell[3] = {-1, -1, -1};
 
       for (int i = 0; i < count; i += kWidth) {
         const Floats x = Load(row.x + i);
@@ -150,12 +233,33 @@ struct NoiseRowKernel {
         const Lattice lattice_x = Split(x);
         const Floats fx = lattice_x.fractions, fx1 = fx - 1.0f;
         const Floats u = Fade(fx);
+        const int first_cell = lattice_x.cells[0];
+        const bool one_cell = Isa::AllTrue(lattice_x.cells == first_cell);
         for (int layer = 0; layer < row.layers; ++layer) {
-          const Ints h = Lookup(tables[layer], lattice_x.cells);
-          const Floats c00 = Grad(h & 15, fx, fy);
-          const Floats c10 = Grad((h >> 8) & 15, fx1, fy);
-          const Floats c01 = Grad((h >> 16) & 15, fx, fy1);
-          const Floats c11 = Grad((h >> 24) & 15, fx1, fy1);
+          Floats c00, c10, c01, c11;
+          if (one_cell) {
+            CellGrads& cell = cells[layer];
+            if (cached_cell[layer] != first_cell) {
+              MakeCellGrads(tables[layer][first_cell], near, far, cell);
+              cached_cell[layer] = first_cell;
+            }
+            c00 = CellGrad(cell, 0, fx);
+            c10 = CellGrad(cell, 1, fx1);
+            c01 = CellGrad(cell, 2, fx);
+            c11 = CellGrad(cell, 3, fx1);
+          } else if constexpr (Isa::kPermutes) {
+            const Ints h = Isa::Gather(tables[layer], lattice_x.cells);
+            c00 = Grad(h & 15, fx, near_terms);
+            c10 = Grad((h >> 8) & 15, fx1, near_terms);
+            c01 = Grad((h >> 16) & 15, fx, far_terms);
+            c11 = Grad((h >> 24) & 15, fx1, far_terms);
+          } else {
+            const Ints h = Isa::Gather(tables[layer], lattice_x.cells);
+            c00 = Grad(h & 15, fx, fy);
+            c10 = Grad((h >> 8) & 15, fx1, fy);
+            c01 = Grad((h >> 16) & 15, fx, fy1);
+            c11 = Grad((h >> 24) & 15, fx1, fy1);
+          }
           const Floats noise = Lerp(v, Lerp(u, c00, c10), Lerp(u, c01, c11));
           float* const total = row.out[layer] + i;
           Store(total, Load(total) + Isa::Opaque(noise * weighting));

@@ -1,5 +1,7 @@
 // The row noise on sixteen lanes, built with -mavx512f for processors that have it.
 
+#include <immintrin.h>
+
 #include "texgen/noise_lanes.h"
 #include "texgen/noise_row_kernel.h"
 
@@ -13,6 +15,21 @@ struct Avx512 {
   static Floats Opaque(Floats v) {
     TABLETOP_OPAQUE(v);
     return v;
+  }
+  static constexpr bool kPermutes = true;
+  typedef Ints Table16;
+  static Table16 MakeTable16(const uint32_t* entries) {
+    Table16 table;
+    std::memcpy(&table, entries, sizeof table);
+    return table;
+  }
+  static Ints Lookup16(Table16 table, Ints indices) { return __builtin_shuffle(table, indices); }
+  static bool AllTrue(Ints mask) {
+    return _mm512_cmpneq_epi32_mask((__m512i)mask, _mm512_setzero_si512()) == 0xFFFF;
+  }
+  static Ints Gather(const uint32_t* table, Ints indices) {
+    return (Ints)_mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, (__m512i)indices,
+                                                table, 4);
   }
 };
 

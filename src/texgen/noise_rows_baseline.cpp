@@ -1,5 +1,11 @@
 // The row noise on four lanes: SSE2 on every x86-64, NEON on arm64.
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#elif defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
+
 #include "texgen/noise_lanes.h"
 #include "texgen/noise_row_kernel.h"
 
@@ -13,6 +19,24 @@ struct Baseline {
   static Floats Opaque(Floats v) {
     TABLETOP_OPAQUE(v);
     return v;
+  }
+  static constexpr bool kPermutes = false;
+  struct Table16 {};
+  static Table16 MakeTable16(const uint32_t*) { return {}; }
+  static Ints Lookup16(Table16, Ints indices) { return indices; }
+  static bool AllTrue(Ints mask) {
+#if defined(__SSE2__)
+    return _mm_movemask_ps((__m128)mask) == 15;
+#elif defined(__ARM_NEON)
+    return vminvq_u32((uint32x4_t)mask) != 0;
+#else
+    return (mask[0] & mask[1] & mask[2] & mask[3]) != 0;
+#endif
+  }
+  static Ints Gather(const uint32_t* table, Ints indices) {
+    Ints lanes;
+    for (int i = 0; i < kWidth; ++i) lanes[i] = static_cast<int32_t>(table[indices[i]]);
+    return lanes;
   }
 };
 

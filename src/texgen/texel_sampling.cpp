@@ -8,11 +8,11 @@
 
 namespace {
 
+// Without branches, so that the compiler converts many at once. A NaN fails
+// value >= 0 and becomes 0.
 unsigned char ToByte(float value) {
-  // Written so that a NaN fails the first test and becomes 0.
-  if (!(value >= 0.0f)) return 0;
-  if (value > 1.0f) value = 1.0f;
-  return static_cast<unsigned char>(value * 255.0f);
+  const float at_most_one = value > 1.0f ? 1.0f : value;
+  return static_cast<unsigned char>((value >= 0.0f ? at_most_one : 0.0f) * 255.0f);
 }
 
 // The row noise of a path, if this processor runs it; null for the path
