@@ -27,6 +27,26 @@ const KnownGenerator* Find(TexelFunction generator) {
 
 }  // namespace
 
+NoiseRowFunction RowNoiseOf(SamplingPath path) {
+#ifdef TABLETOP_NOISE_ROWS_X86_64
+  __builtin_cpu_init();
+#endif
+  switch (path) {
+#ifdef TABLETOP_NOISE_ROWS
+    case SamplingPath::kBaseline:
+      return FractalNoiseRowBaseline;
+#endif
+#ifdef TABLETOP_NOISE_ROWS_X86_64
+    case SamplingPath::kAvx2:
+      return __builtin_cpu_supports("avx2") ? FractalNoiseRowAvx2 : nullptr;
+    case SamplingPath::kAvx512:
+      return __builtin_cpu_supports("avx512f") ? FractalNoiseRowAvx512 : nullptr;
+#endif
+    default:
+      return nullptr;
+  }
+}
+
 bool TexelRowBatch::Knows(TexelFunction generator) { return Find(generator) != nullptr; }
 
 void TexelRowBatch::Noise(NoiseRowFunction noise, const std::vector<float>& xs, float y,

@@ -10,6 +10,10 @@
 
 using NoiseRowFunction = void (*)(const NoiseRow& row);
 
+// The row noise of a sampling path, if this build has it and this processor
+// runs it; null otherwise, and for the path that samples one texel at a time.
+NoiseRowFunction RowNoiseOf(SamplingPath path);
+
 // The start-up generators of texels.h a row of texels at a time: the noise of
 // the whole row from a row variant of noise_rows.h, then each texel's colour
 // from its FromNoise form, so that every texel is the float the generator

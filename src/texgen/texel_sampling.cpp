@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <new>
 
-#include "texgen/noise_rows.h"
 #include "texgen/texel_batches.h"
 
 namespace {
@@ -13,28 +12,6 @@ namespace {
 unsigned char ToByte(float value) {
   const float at_most_one = value > 1.0f ? 1.0f : value;
   return static_cast<unsigned char>((value >= 0.0f ? at_most_one : 0.0f) * 255.0f);
-}
-
-// The row noise of a path, if this processor runs it; null for the path
-// that needs none and for the paths it cannot run.
-NoiseRowFunction RowNoiseOf(SamplingPath path) {
-#ifdef TABLETOP_NOISE_ROWS_X86_64
-  __builtin_cpu_init();
-#endif
-  switch (path) {
-#ifdef TABLETOP_NOISE_ROWS
-    case SamplingPath::kBaseline:
-      return FractalNoiseRowBaseline;
-#endif
-#ifdef TABLETOP_NOISE_ROWS_X86_64
-    case SamplingPath::kAvx2:
-      return __builtin_cpu_supports("avx2") ? FractalNoiseRowAvx2 : nullptr;
-    case SamplingPath::kAvx512:
-      return __builtin_cpu_supports("avx512f") ? FractalNoiseRowAvx512 : nullptr;
-#endif
-    default:
-      return nullptr;
-  }
 }
 
 bool Runnable(SamplingPath path) {
