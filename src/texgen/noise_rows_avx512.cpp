@@ -17,13 +17,11 @@ struct Avx512 {
     return v;
   }
   static constexpr bool kPermutes = true;
-  typedef Ints Table16;
-  static Table16 MakeTable16(const uint32_t* entries) {
-    Table16 table;
-    std::memcpy(&table, entries, sizeof table);
-    return table;
+  typedef __m512i Table16;
+  static Table16 MakeTable16(const uint32_t* entries) { return _mm512_loadu_si512(entries); }
+  static Ints Lookup16(Table16 table, Ints indices) {
+    return (Ints)_mm512_mask_permutexvar_epi32(table, 0xFFFF, (__m512i)indices, table);
   }
-  static Ints Lookup16(Table16 table, Ints indices) { return __builtin_shuffle(table, indices); }
   static bool AllTrue(Ints mask) {
     return _mm512_cmpneq_epi32_mask((__m512i)mask, _mm512_setzero_si512()) == 0xFFFF;
   }
