@@ -163,14 +163,17 @@ struct NoiseRowKernel {
     return (Floats)bits + (Floats)Isa::Lookup16(terms.term, h);
   }
 
-  // For the cells lo..hi (all 256 when that is more) of the lattice row
+  // For the cells lo..hi (all 256 when that is more, and lo..hi then the
+  // whole range of int64_t) of the lattice row
   // cell_y, the low four bits of the hashes of the four corners of each
   // cell's face z = layer, a byte each: corners (0, 0), (1, 0), (0, 1),
   // (1, 1) from the lowest byte up.
-  static void FillHashes(uint32_t* table, int layer, int cell_y, int64_t lo, int64_t hi) {
+  static void FillHashes(uint32_t* table, int layer, int cell_y, int64_t& lo, int64_t& hi) {
     const int32_t* const p = g_noise_permutation;
-    if (hi - lo > 255) lo = 0, hi = 255;
-    for (int64_t c = lo; c <= hi; ++c) {
+    // All 256 cells: lo..hi then covers whatever range asks for them.
+    if (hi - lo > 255) lo = INT64_MIN, hi = INT64_MAX;
+    const int64_t first = lo == INT64_MIN ? 0 : lo, last = lo == INT64_MIN ? 255 : hi;
+    for (int64_t c = first; c <= last; ++c) {
       const int cell_x = static_cast<int>(c & 255);
       const int a = p[cell_x] + cell_y, b = p[cell_x + 1] + cell_y;
       const uint32_t h00 = p[p[a] + layer] & 15, h10 = p[p[b] + layer] & 15;
@@ -202,7 +205,8 @@ struct NoiseRowKernel {
       if (x > x_max) x_max = x;
     }
 
-    uint32_t tables[3][256];
+    uint32_t own_tables[3][256];
+    const uint32_t* tables[3];
     float y = row.y, amplitude = 1.0f, weight = 0.0f;
     for (int octave = 0; octave < row.octaves; ++octave) {
       const Lattice lattice_y = Split(Splat(y));
@@ -210,9 +214,21 @@ struct NoiseRowKernel {
       const Floats fy1 = fy - 1.0f;
       const Floats v = Fade(fy);
       tracked = tracked && x_min >= -kTrackedRange && x_max <= kTrackedRange;
-      const int64_t lo = tracked ? Floor(x_min) : 0, hi = tracked ? Floor(x_max) : 255;
+      const int64_t row_lo = tracked ? Floor(x_min) : 0, row_hi = tracked ? Floor(x_max) : 256;
       for (int layer = 0; layer < row.layers; ++layer) {
-        FillHashes(tables[layer], layer, lattice_y.cells[0], lo, hi);
+        const int cell_y = lattice_y.cells[0];
+        int64_t lo = row_lo, hi = row_hi;
+        if (row.memo == nullptr || octave >= NoiseRowMemo::kOctaves) {
+          FillHashes(own_tables[layer], layer, cell_y, lo, hi);
+          tables[layer] = own_tables[layer];
+          continue;
+        }
+        NoiseRowMemo::Hashes& kept = row.memo->hashes[octave][layer];
+        if (kept.cell_y != cell_y || kept.lo > lo || kept.hi < hi) {
+          FillHashes(kept.table, layer, cell_y, lo, hi);
+          kept.cell_y = cell_y, kept.lo = lo, kept.hi = hi;
+        }
+        tables[layer] = kept.table;
       }
       const Floats weighting = Splat(amplitude);
       const ScalarGradTerms near = MakeScalarGradTerms(lattice_y.fractions[0]);

@@ -1,6 +1,8 @@
 #ifndef TABLETOP_TEXGEN_NOISE_ROWS_H
 #define TABLETOP_TEXGEN_NOISE_ROWS_H
 
+#include <cstdint>
+
 // FractalNoise along one row of points that share y, many points at once.
 // Each point goes through the same float operations, in the same order, as
 // FractalNoise on its own, so each result is the same float; what is shared
@@ -22,6 +24,19 @@
 // widest variant can read and write whole vectors past the last point.
 constexpr int kNoiseRowPadding = 16;
 
+// The cell hashes of the rows before, kept by the caller from row to row:
+// neighbouring rows mostly lie in the same lattice row at the low octaves,
+// and then share them. One for each sequence of rows with the same x.
+struct NoiseRowMemo {
+  static constexpr int kOctaves = 8;
+  struct Hashes {
+    int cell_y = -1;  // none yet
+    int64_t lo = 0, hi = -1;
+    uint32_t table[256];
+  };
+  Hashes hashes[kOctaves][3];
+};
+
 struct NoiseRow {
   // The points' x, count of them followed by kNoiseRowPadding copies of the
   // last. Used as scratch: the row leaves its contents undefined.
@@ -34,6 +49,8 @@ struct NoiseRow {
   // layers (1 to 3); each array has room for count + kNoiseRowPadding.
   int layers;
   float* out[3];
+  // Or null.
+  NoiseRowMemo* memo;
 };
 
 #ifdef TABLETOP_NOISE_ROWS

@@ -56,8 +56,9 @@ void TexelRowBatch::Noise(NoiseRowFunction noise, const std::vector<float>& xs, 
   scratch_.resize(padded);
   for (int i = 0; i < count; ++i) scratch_[i] = xs[i] * settings.scale;
   for (std::size_t i = count; i < padded; ++i) scratch_[i] = scratch_[count - 1];
+  memos_.resize(2);
   NoiseRow row{scratch_.data(), count, y * settings.scale, settings.octaves, settings.persistence,
-               layers, {}};
+               layers, {}, &memos_[first_out == 0 ? 0 : 1]};
   for (int layer = 0; layer < layers; ++layer) {
     noise_[first_out + layer].resize(padded);
     row.out[layer] = noise_[first_out + layer].data();

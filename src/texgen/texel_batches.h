@@ -36,6 +36,8 @@ class TexelRowBatch {
 
   std::vector<float> x_, scratch_;
   std::vector<float> noise_[4];
+  // One for each octave sum of a texel: the wood has two.
+  std::vector<NoiseRowMemo> memos_;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "texgen/noise.h"
@@ -199,7 +200,8 @@ std::vector<RowCase> RowCases() {
 }  // namespace
 
 // Each point of a row is FractalNoise at that point, bit for bit, on every
-// layer, for octave counts and persistences beyond those of the textures.
+// layer, for octave counts and persistences beyond those of the textures;
+// also with the hashes kept from the rows before, which here lie elsewhere.
 TEST(NoiseRows, EveryPointIsTheFractalNoiseOfThatPoint) {
   const struct {
     int octaves;
@@ -207,27 +209,31 @@ TEST(NoiseRows, EveryPointIsTheFractalNoiseOfThatPoint) {
   } sums[] = {{0, 0.7f}, {1, 0.7f}, {3, 0.7f}, {4, 0.2f}, {5, 0.9f}, {9, 1.5f}, {-2, 0.5f}};
   for (SamplingPath path : RowPaths()) {
     const NoiseRowFunction noise = RowNoiseOf(path);
-    for (const RowCase& c : RowCases()) {
-      for (const auto& sum : sums) {
-        for (int layers = 1; layers <= 3; ++layers) {
-          const int count = static_cast<int>(c.x.size());
-          std::vector<float> x(c.x);
-          x.resize(count + kNoiseRowPadding, c.x.back());
-          std::vector<float> out[3];
-          NoiseRow row{x.data(), count, c.y, sum.octaves, sum.persistence, layers, {}};
-          for (int layer = 0; layer < layers; ++layer) {
-            out[layer].assign(count + kNoiseRowPadding, 42.0f);
-            row.out[layer] = out[layer].data();
-          }
-          noise(row);
-          for (int layer = 0; layer < layers; ++layer) {
-            for (int i = 0; i < count; ++i) {
-              const float expected = FractalNoise(c.x[i], c.y, sum.octaves, sum.persistence,
-                                                  static_cast<float>(layer));
-              ASSERT_TRUE(SameFloat(out[layer][i], expected))
-                  << SamplingPathName(path) << ", " << c.name << ", point " << i << " (x "
-                  << c.x[i] << "), octaves " << sum.octaves << ", layer " << layer << " of "
-                  << layers << ": " << out[layer][i] << " against " << expected;
+    std::unique_ptr<NoiseRowMemo> kept(new NoiseRowMemo);
+    for (NoiseRowMemo* memo : {static_cast<NoiseRowMemo*>(nullptr), kept.get()}) {
+      for (const RowCase& c : RowCases()) {
+        for (const auto& sum : sums) {
+          for (int layers = 1; layers <= 3; ++layers) {
+            const int count = static_cast<int>(c.x.size());
+            std::vector<float> x(c.x);
+            x.resize(count + kNoiseRowPadding, c.x.back());
+            std::vector<float> out[3];
+            NoiseRow row{x.data(), count, c.y, sum.octaves, sum.persistence, layers, {}, memo};
+            for (int layer = 0; layer < layers; ++layer) {
+              out[layer].assign(count + kNoiseRowPadding, 42.0f);
+              row.out[layer] = out[layer].data();
+            }
+            noise(row);
+            for (int layer = 0; layer < layers; ++layer) {
+              for (int i = 0; i < count; ++i) {
+                const float expected = FractalNoise(c.x[i], c.y, sum.octaves, sum.persistence,
+                                                    static_cast<float>(layer));
+                ASSERT_TRUE(SameFloat(out[layer][i], expected))
+                    << SamplingPathName(path) << (memo ? ", hashes kept" : "") << ", " << c.name
+                    << ", point " << i << " (x " << c.x[i] << "), octaves " << sum.octaves
+                    << ", layer " << layer << " of " << layers << ": " << out[layer][i]
+                    << " against " << expected;
+              }
             }
           }
         }
