@@ -81,10 +81,13 @@ void TexelRowBatch::Sample(TexelFunction generator, NoiseRowFunction noise, cons
       const float y = kWoodRepeats * t;
       Noise(noise, x_, y, kWoodDistortion, 3, 0);
       Noise(noise, x_, y, kWoodBlotches, 1, 3);
+      // The radius and the wave in place of the distortion's x and y.
+      std::vector<float>&radii = noise_[0], &waves = noise_[1];
       for (int i = 0; i < count; ++i) {
-        const Vector3 distortion{noise_[0][i], noise_[1][i], noise_[2][i]};
-        colours[i] = WoodFromNoise(x_[i], y, distortion, noise_[3][i]);
+        radii[i] = WoodRingRadius(x_[i], y, {noise_[0][i], noise_[1][i], noise_[2][i]});
       }
+      for (int i = 0; i < count; ++i) waves[i] = WoodRingWave(radii[i]);
+      for (int i = 0; i < count; ++i) colours[i] = WoodFromRingWave(waves[i], noise_[3][i]);
       break;
     }
     case Pattern::kStandCircle:

@@ -41,14 +41,19 @@ Color4 PaperFromNoise(float s, float t, float grain) {
 
 Color4 PaperTexel(float s, float t) { return PaperFromNoise(s, t, Grain(s, t, kPaperGrain)); }
 
-Color4 WoodFromNoise(float x, float y, Vector3 distortion, float blotches) {
+float WoodRingRadius(float x, float y, Vector3 distortion) {
   const Vector3& d = distortion;
   const Vector3 p{x + 5.0f + d.x, d.y - 1.0f, y + 2.0f + d.z};
   // The distance of p from the log's axis through the origin: the length of
   // (a . p) a - p.
   const float along = kWoodAxis.x * p.x + kWoodAxis.y * p.y + kWoodAxis.z * p.z;
-  const float r = (kWoodAxis * along - p).Length();
-  const float ring = (std::sin(50.0f * r) + 1.0f) * 0.5f;
+  return (kWoodAxis * along - p).Length();
+}
+
+float WoodRingWave(float radius) { return std::sin(50.0f * radius); }
+
+Color4 WoodFromRingWave(float wave, float blotches) {
+  const float ring = (wave + 1.0f) * 0.5f;
   const float ring2 = ring * ring;
   // The fourth power keeps the dark rings narrow.
   const float v = Clamp01(blotches * 0.9f + ring2 * ring2);
@@ -59,8 +64,9 @@ Color4 WoodTexel(float s, float t) {
   const float x = kWoodRepeats * s;
   const float y = kWoodRepeats * t;
   const OctaveSettings& d = kWoodDistortion;
-  return WoodFromNoise(x, y, FractalNoiseVector(x, y, d.scale, d.octaves, d.persistence),
-                       Grain(x, y, kWoodBlotches));
+  const Vector3 distortion = FractalNoiseVector(x, y, d.scale, d.octaves, d.persistence);
+  return WoodFromRingWave(WoodRingWave(WoodRingRadius(x, y, distortion)),
+                          Grain(x, y, kWoodBlotches));
 }
 
 Color4 StandCircleFromNoise(float s, float t, Color4 inner, float grain) {

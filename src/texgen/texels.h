@@ -56,11 +56,15 @@ constexpr OctaveSettings kPaperGrain = {1000.0f, 3, 0.7f};
 Color4 PaperFromNoise(float s, float t, float grain);
 
 // Wood: x = 4s and y = 4t; the distortion of its rings is three octave sums
-// at (x, y), the blotches one more.
+// at (x, y), the blotches one more. In three steps, each of which a row
+// takes for all its texels before the next: the radius of the point within
+// the log, the rings' wave there (a sine), the colour.
 constexpr float kWoodRepeats = 4.0f;
 constexpr OctaveSettings kWoodDistortion = {1.0f, 4, 0.2f};
 constexpr OctaveSettings kWoodBlotches = {10.0f, 5, 0.9f};
-Color4 WoodFromNoise(float x, float y, Vector3 distortion, float blotches);
+float WoodRingRadius(float x, float y, Vector3 distortion);
+float WoodRingWave(float radius);
+Color4 WoodFromRingWave(float wave, float blotches);
 
 // Stand circle: the grain at (s - 0.5, t - 0.5).
 constexpr float kCircleCentre = 0.5f;
