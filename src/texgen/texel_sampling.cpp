@@ -25,6 +25,7 @@ void Fill(SamplingPath path, int width, int height, TexelFunction generator,
   TexelRowBatch batch;
   std::vector<float> s(width);
   std::vector<Color4> colours(width);
+  std::vector<float> components(static_cast<std::size_t>(width) * 4);
   const float ds = 1.0f / static_cast<float>(width);
   const float dt = 1.0f / static_cast<float>(height);
   // Running sums, exact for the power-of-two sizes in use.
@@ -40,12 +41,15 @@ void Fill(SamplingPath path, int width, int height, TexelFunction generator,
     } else {
       for (int i = 0; i < width; ++i) colours[i] = generator(s[i], t);
     }
+    // Laid out as the bytes, so that the conversion runs on whole vectors.
+    float* component = components.data();
     for (const Color4& colour : colours) {
-      *out++ = ToByte(colour.r);
-      *out++ = ToByte(colour.g);
-      *out++ = ToByte(colour.b);
-      *out++ = ToByte(colour.a);
+      *component++ = colour.r;
+      *component++ = colour.g;
+      *component++ = colour.b;
+      *component++ = colour.a;
     }
+    for (float value : components) *out++ = ToByte(value);
     t += dt;
   }
 }

@@ -15,10 +15,10 @@ constexpr Color4 kWoodDark = Color4FromRGB(0xC34912);
 // plank at a slant.
 const Vector3 kWoodAxis = Vector3{1.0f, 3.0f, 20.0f}.Normalized();
 
+// Without branches, which the noise would mispredict; NaN stays NaN.
 float Clamp01(float value) {
-  if (value > 1.0f) return 1.0f;
-  if (value < 0.0f) return 0.0f;
-  return value;
+  const float at_most_one = value > 1.0f ? 1.0f : value;
+  return at_most_one < 0.0f ? 0.0f : at_most_one;
 }
 
 // Darkens a texel by 0.8..1 with the noise n, about -1..1.
