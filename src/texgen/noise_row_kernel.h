@@ -164,21 +164,36 @@ struct NoiseRowKernel {
   }
 
   // For the cells lo..hi (all 256 when that is more, and lo..hi then the
-  // whole range of int64_t) of the lattice row
-  // cell_y, the low four bits of the hashes of the four corners of each
-  // cell's face z = layer, a byte each: corners (0, 0), (1, 0), (0, 1),
-  // (1, 1) from the lowest byte up.
-  static void FillHashes(uint32_t* table, int layer, int cell_y, int64_t& lo, int64_t& hi) {
+  // whole range of int64_t) of the lattice row cell_y, the low four bits of
+  // the hashes of the four corners of each cell's face z = layer, for the
+  // layers 0 to layers - 1, a byte each: corners (0, 0), (1, 0), (0, 1),
+  // (1, 1) from the lowest byte up. The corners at the right of one cell are
+  // those at the left of the next, and the layers share all lookups but
+  // the last: each column of corners is worked out once.
+  static void FillHashes(uint32_t (*tables)[256], int layers, int cell_y, int64_t& lo,
+                         int64_t& hi) {
     const int32_t* const p = g_noise_permutation;
-    // All 256 cells: lo..hi then covers whatever range asks for them.
     if (hi - lo > 255) lo = INT64_MIN, hi = INT64_MAX;
     const int64_t first = lo == INT64_MIN ? 0 : lo, last = lo == INT64_MIN ? 255 : hi;
+    // The corners (0, 0) and (0, 1) of a column, then (1, 0) and (1, 1).
+    uint32_t left[3][2], right[3][2];
+    const auto column = [&](int cell_x, uint32_t (*corners)[2]) {
+      const int a = p[cell_x] + cell_y, near = p[a], far = p[a + 1];
+      for (int layer = 0; layer < layers; ++layer) {
+        corners[layer][0] = p[near + layer] & 15;
+        corners[layer][1] = p[far + layer] & 15;
+      }
+    };
+    column(static_cast<int>(first & 255), left);
     for (int64_t c = first; c <= last; ++c) {
       const int cell_x = static_cast<int>(c & 255);
-      const int a = p[cell_x] + cell_y, b = p[cell_x + 1] + cell_y;
-      const uint32_t h00 = p[p[a] + layer] & 15, h10 = p[p[b] + layer] & 15;
-      const uint32_t h01 = p[p[a + 1] + layer] & 15, h11 = p[p[b + 1] + layer] & 15;
-      table[cell_x] = h00 | h10 << 8 | h01 << 16 | h11 << 24;
+      column(cell_x + 1, right);
+      for (int layer = 0; layer < layers; ++layer) {
+        tables[layer][cell_x] = left[layer][0] | right[layer][0] << 8 | left[layer][1] << 16 |
+                                right[layer][1] << 24;
+        left[layer][0] = right[layer][0];
+        left[layer][1] = right[layer][1];
+      }
     }
   }
 
@@ -195,18 +210,26 @@ struct NoiseRowKernel {
     }
     if (row.octaves < 1) return;
 
-    // The x range of the row, followed from octave to octave.
+    // The x range of the row, followed from octave to octave. The padding
+    // repeats the last point, so whole vectors change nothing.
+    Floats lowest = Splat(row.x[0]), highest = lowest;
+    Ints untracked = lowest != lowest;
+    for (int i = 0; i < count; i += kWidth) {
+      const Floats x = Load(row.x + i);
+      untracked |= ~((x >= -kTrackedRange) & (x <= kTrackedRange));
+      lowest = Select(x < lowest, x, lowest);
+      highest = Select(x > highest, x, highest);
+    }
     bool tracked = true;
-    float x_min = row.x[0], x_max = row.x[0];
-    for (int i = 0; i < count; ++i) {
-      const float x = row.x[i];
-      if (!(x >= -kTrackedRange && x <= kTrackedRange)) tracked = false;
-      if (x < x_min) x_min = x;
-      if (x > x_max) x_max = x;
+    float x_min = lowest[0], x_max = highest[0];
+    for (int lane = 0; lane < kWidth; ++lane) {
+      tracked = tracked && untracked[lane] == 0;
+      if (lowest[lane] < x_min) x_min = lowest[lane];
+      if (highest[lane] > x_max) x_max = highest[lane];
     }
 
     uint32_t own_tables[3][256];
-    const uint32_t* tables[3];
+    const uint32_t(*tables)[256];
     float y = row.y, amplitude = 1.0f, weight = 0.0f;
     for (int octave = 0; octave < row.octaves; ++octave) {
       const Lattice lattice_y = Split(Splat(y));
@@ -215,20 +238,18 @@ struct NoiseRowKernel {
       const Floats v = Fade(fy);
       tracked = tracked && x_min >= -kTrackedRange && x_max <= kTrackedRange;
       const int64_t row_lo = tracked ? Floor(x_min) : 0, row_hi = tracked ? Floor(x_max) : 256;
-      for (int layer = 0; layer < row.layers; ++layer) {
-        const int cell_y = lattice_y.cells[0];
-        int64_t lo = row_lo, hi = row_hi;
-        if (row.memo == nullptr || octave >= NoiseRowMemo::kOctaves) {
-          FillHashes(own_tables[layer], layer, cell_y, lo, hi);
-          tables[layer] = own_tables[layer];
-          continue;
+      const int cell_y = lattice_y.cells[0];
+      int64_t lo = row_lo, hi = row_hi;
+      if (row.memo == nullptr || octave >= NoiseRowMemo::kOctaves) {
+        FillHashes(own_tables, row.layers, cell_y, lo, hi);
+        tables = own_tables;
+      } else {
+        NoiseRowMemo::Hashes& kept = row.memo->hashes[octave];
+        if (kept.cell_y != cell_y || kept.layers < row.layers || kept.lo > lo || kept.hi < hi) {
+          FillHashes(kept.tables, row.layers, cell_y, lo, hi);
+          kept.cell_y = cell_y, kept.layers = row.layers, kept.lo = lo, kept.hi = hi;
         }
-        NoiseRowMemo::Hashes& kept = row.memo->hashes[octave][layer];
-        if (kept.cell_y != cell_y || kept.lo > lo || kept.hi < hi) {
-          FillHashes(kept.table, layer, cell_y, lo, hi);
-          kept.cell_y = cell_y, kept.lo = lo, kept.hi = hi;
-        }
-        tables[layer] = kept.table;
+        tables = kept.tables;
       }
       const Floats weighting = Splat(amplitude);
       const ScalarGradTerms near = MakeScalarGradTerms(lattice_y.fractions[0]);

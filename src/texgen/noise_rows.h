@@ -31,10 +31,11 @@ struct NoiseRowMemo {
   static constexpr int kOctaves = 8;
   struct Hashes {
     int cell_y = -1;  // none yet
+    int layers = 0;
     int64_t lo = 0, hi = -1;
-    uint32_t table[256];
+    uint32_t tables[3][256];
   };
-  Hashes hashes[kOctaves][3];
+  Hashes hashes[kOctaves];
 };
 
 struct NoiseRow {
