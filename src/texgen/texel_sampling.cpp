@@ -1,17 +1,23 @@
 #include "texgen/texel_sampling.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #include "texgen/texel_batches.h"
 
 namespace {
 
-// Without branches, so that the compiler converts many at once. A NaN fails
-// value >= 0 and becomes 0.
-unsigned char ToByte(float value) {
-  const float at_most_one = value > 1.0f ? 1.0f : value;
-  return static_cast<unsigned char>((value >= 0.0f ? at_most_one : 0.0f) * 255.0f);
+// Each value clamped to 0..1 (a NaN fails value >= 0 and becomes 0), times
+// 255, truncated. Without branches or aliasing, so that the compiler
+// converts whole vectors at once.
+void ToBytes(const float* __restrict values, std::size_t count, unsigned char* __restrict bytes) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const float value = values[i];
+    const float at_most_one = value > 1.0f ? 1.0f : value;
+    const float clamped = value >= 0.0f ? at_most_one : 0.0f;
+    bytes[i] = static_cast<unsigned char>(static_cast<int32_t>(clamped * 255.0f));
+  }
 }
 
 bool Runnable(SamplingPath path) {
@@ -49,7 +55,8 @@ void Fill(SamplingPath path, int width, int height, TexelFunction generator,
       *component++ = colour.b;
       *component++ = colour.a;
     }
-    for (float value : components) *out++ = ToByte(value);
+    ToBytes(components.data(), components.size(), out);
+    out += components.size();
     t += dt;
   }
 }
