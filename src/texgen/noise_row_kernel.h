@@ -67,8 +67,7 @@ struct NoiseRowKernel {
     const Floats convertible = Select(in_range, v, Splat(0.0f));
     Ints floor = __builtin_convertvector(convertible, Ints);
     floor += convertible < __builtin_convertvector(floor, Floats);
-    const Floats fractions =
-        Select(in_range, v - __builtin_convertvector(floor, Floats), v - v);
+    const Floats fractions = Select(in_range, v - __builtin_convertvector(floor, Floats), v - v);
     return {floor & 255, fractions};
   }
 
@@ -159,7 +158,8 @@ struct NoiseRowKernel {
   }
 
   static Floats Grad(Ints h, Floats x, const GradTerms& terms) {
-    const Bits bits = ((Bits)x & (Bits)Isa::Lookup16(terms.mask, h)) ^ (Bits)Isa::Lookup16(terms.sign, h);
+    const Bits bits =
+        ((Bits)x & (Bits)Isa::Lookup16(terms.mask, h)) ^ (Bits)Isa::Lookup16(terms.sign, h);
     return (Floats)bits + (Floats)Isa::Lookup16(terms.term, h);
   }
 
@@ -177,7 +177,7 @@ struct NoiseRowKernel {
     const int64_t first = lo == INT64_MIN ? 0 : lo, last = lo == INT64_MIN ? 255 : hi;
     // The corners (0, 0) and (0, 1) of a column, then (1, 0) and (1, 1).
     uint32_t left[3][2], right[3][2];
-    const auto column = [&](int cell_x, uint32_t (*corners)[2]) {
+    const auto column = [&](int cell_x, uint32_t(*corners)[2]) {
       const int a = p[cell_x] + cell_y, near = p[a], far = p[a + 1];
       for (int layer = 0; layer < layers; ++layer) {
         corners[layer][0] = p[near + layer] & 15;
@@ -189,8 +189,8 @@ struct NoiseRowKernel {
       const int cell_x = static_cast<int>(c & 255);
       column(cell_x + 1, right);
       for (int layer = 0; layer < layers; ++layer) {
-        tables[layer][cell_x] = left[layer][0] | right[layer][0] << 8 | left[layer][1] << 16 |
-                                right[layer][1] << 24;
+        tables[layer][cell_x] =
+            left[layer][0] | right[layer][0] << 8 | left[layer][1] << 16 | right[layer][1] << 24;
         left[layer][0] = right[layer][0];
         left[layer][1] = right[layer][1];
       }
@@ -201,7 +201,6 @@ struct NoiseRowKernel {
     const int64_t truncated = static_cast<int64_t>(v);
     return v < static_cast<float>(truncated) ? truncated - 1 : truncated;
   }
-
 
   static void Run(const NoiseRow& row) {
     const int count = row.count;

@@ -27,7 +27,7 @@ struct Avx512 {
   }
   static Ints Gather(const uint32_t* table, Ints indices) {
     return (Ints)_mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, (__m512i)indices,
-                                                table, 4);
+                                             table, 4);
   }
 };
 

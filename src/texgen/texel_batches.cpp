@@ -57,8 +57,14 @@ void TexelRowBatch::Noise(NoiseRowFunction noise, const std::vector<float>& xs, 
   for (int i = 0; i < count; ++i) scratch_[i] = xs[i] * settings.scale;
   for (std::size_t i = count; i < padded; ++i) scratch_[i] = scratch_[count - 1];
   memos_.resize(2);
-  NoiseRow row{scratch_.data(), count, y * settings.scale, settings.octaves, settings.persistence,
-               layers, {}, &memos_[first_out == 0 ? 0 : 1]};
+  NoiseRow row{};
+  row.x = scratch_.data();
+  row.count = count;
+  row.y = y * settings.scale;
+  row.octaves = settings.octaves;
+  row.persistence = settings.persistence;
+  row.layers = layers;
+  row.memo = &memos_[first_out == 0 ? 0 : 1];
   for (int layer = 0; layer < layers; ++layer) {
     noise_[first_out + layer].resize(padded);
     row.out[layer] = noise_[first_out + layer].data();
@@ -82,7 +88,8 @@ void TexelRowBatch::Sample(TexelFunction generator, NoiseRowFunction noise, cons
       Noise(noise, x_, y, kWoodDistortion, 3, 0);
       Noise(noise, x_, y, kWoodBlotches, 1, 3);
       // The radius and the wave in place of the distortion's x and y.
-      std::vector<float>&radii = noise_[0], &waves = noise_[1];
+      std::vector<float>& radii = noise_[0];
+      std::vector<float>& waves = noise_[1];
       for (int i = 0; i < count; ++i) {
         radii[i] = WoodRingRadius(x_[i], y, {noise_[0][i], noise_[1][i], noise_[2][i]});
       }

@@ -5,8 +5,8 @@
 
 #include "math/vector.h"
 #include "texgen/noise_rows.h"
-#include "texgen/texels.h"
 #include "texgen/texel_sampling.h"
+#include "texgen/texels.h"
 
 using NoiseRowFunction = void (*)(const NoiseRow& row);
 
@@ -16,8 +16,8 @@ NoiseRowFunction RowNoiseOf(SamplingPath path);
 
 // The start-up generators of texels.h a row of texels at a time: the noise of
 // the whole row from a row variant of noise_rows.h, then each texel's colour
-// from its FromNoise form, so that every texel is the float the generator
-// gives on its own. Keeps its scratch arrays from row to row.
+// from its ...FromNoise form (texels.h), so that every texel is the float the
+// generator gives on its own. Keeps its scratch arrays from row to row.
 class TexelRowBatch {
  public:
   // Whether generator is one of those with a row form.

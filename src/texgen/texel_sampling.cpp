@@ -24,8 +24,7 @@ bool Runnable(SamplingPath path) {
   return path == SamplingPath::kOneByOne || RowNoiseOf(path) != nullptr;
 }
 
-void Fill(SamplingPath path, int width, int height, TexelFunction generator,
-          unsigned char* out) {
+void Fill(SamplingPath path, int width, int height, TexelFunction generator, unsigned char* out) {
   const NoiseRowFunction noise = RowNoiseOf(path);
   const bool in_rows = noise != nullptr && TexelRowBatch::Knows(generator);
   TexelRowBatch batch;

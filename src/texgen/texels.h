@@ -42,9 +42,9 @@ Color4 YellowCircleTexel(float s, float t);
 
 // The same generators split at their noise, for the sampler that works the
 // noise out for a whole row of texels at once (texel_batches.h). Each
-// generator is its FromNoise form given the octave sums named here, taken
-// on the plane z = 0 (z = 0, 1, 2 for the wood's distortion) at the
-// generator's noise coordinates.
+// generator is its ...FromNoise form (the wood's three steps) given the
+// octave sums named here, taken on the plane z = 0 (z = 0, 1, 2 for the
+// wood's distortion) at the generator's noise coordinates.
 struct OctaveSettings {
   float scale;
   int octaves;

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
 #include <vector>
 
 #include "texgen/noise.h"

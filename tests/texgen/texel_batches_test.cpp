@@ -44,8 +44,8 @@ const struct StartupTexture {
     {"yellow circle", YellowCircleTexel, 32, 32, 0x6fc37f0e05c7ec48u},
 };
 
-const TexelFunction kGenerators[] = {PaperTexel,     WoodTexel,         NeutralCircleTexel,
-                                     RedCircleTexel, GreenCircleTexel,  BlueCircleTexel,
+const TexelFunction kGenerators[] = {PaperTexel,       WoodTexel,        NeutralCircleTexel,
+                                     RedCircleTexel,   GreenCircleTexel, BlueCircleTexel,
                                      YellowCircleTexel};
 
 // The row paths, those that work the noise out a row at a time.
@@ -63,9 +63,7 @@ uint32_t Bits(float value) {
 
 // The same float, bit for bit; any NaN stands for any other, as a NaN's
 // payload is not ours to keep.
-bool SameFloat(float a, float b) {
-  return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
-}
+bool SameFloat(float a, float b) { return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b); }
 
 }  // namespace
 
