@@ -1,4 +1,10 @@
-// The row noise on four lanes: SSE2 on every x86-64, NEON on arm64.
+// The row noise on four lanes: SSE2 on every x86-64, NEON on arm64. Built by
+// compilers with GCC's vector extensions only (noise_rows.h); elsewhere every
+// texel is sampled on its own.
+
+#include "texgen/noise_rows.h"
+
+#ifdef TABLETOP_NOISE_ROWS
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -43,3 +49,5 @@ struct Baseline {
 }  // namespace
 
 void FractalNoiseRowBaseline(const NoiseRow& row) { NoiseRowKernel<Baseline>::Run(row); }
+
+#endif
