@@ -1,9 +1,10 @@
 // Noise and start-up texture sampling, each beside stb_perlin_noise3 doing
 // the same amount of noise work, in one run:
 //   BM_Noise3D            vs BM_StbPerlinNoise3: time per call at arbitrary points
-//   BM_StartupTextures    vs BM_StbStartupNoiseCalls: all seven start-up
-//                            textures against the 4,668,416 stb calls that
-//                            their noise amounts to, at the same coordinates.
+//   BM_StartupTextures/<path> vs BM_StbStartupNoiseCalls: all seven start-up
+//                            textures, on each sampling path this processor
+//                            runs, against the 4,668,416 stb calls that their
+//                            noise amounts to, at the same coordinates.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "texgen/noise.h"
@@ -64,17 +66,26 @@ void BM_StbPerlinNoise3(benchmark::State& state) {
 }
 BENCHMARK(BM_StbPerlinNoise3);
 
-void BM_StartupTextures(benchmark::State& state) {
+// One run a sampling path this processor can run, named after it.
+void BM_StartupTextures(benchmark::State& state, SamplingPath path) {
   std::vector<unsigned char> pixels;
   for (auto _ : state) {
     for (const StartupTexture& texture : kStartupTextures) {
-      SampleTexels(texture.size, texture.size, texture.generator, pixels);
+      SampleTexelsOn(path, texture.size, texture.size, texture.generator, pixels);
       benchmark::DoNotOptimize(pixels.data());
     }
   }
   state.counters["noise_calls"] = static_cast<double>(kStartupNoiseCalls);
 }
-BENCHMARK(BM_StartupTextures)->Unit(benchmark::kMillisecond);
+
+const bool kStartupTexturesRegistered = [] {
+  for (SamplingPath path : RunnableSamplingPaths()) {
+    const std::string name = std::string("BM_StartupTextures/") + SamplingPathName(path);
+    benchmark::RegisterBenchmark(name.c_str(), BM_StartupTextures, path)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 // stb's noise summed over octaves at the coordinates the textures use.
 float StbOctaves(float x, float y, float z, int octaves, int64_t& calls) {

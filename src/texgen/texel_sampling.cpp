@@ -1,23 +1,104 @@
 #include "texgen/texel_sampling.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
+
+#include "texgen/texel_batches.h"
 
 namespace {
 
-unsigned char ToByte(float value) {
-  // Written so that a NaN fails the first test and becomes 0.
-  if (!(value >= 0.0f)) return 0;
-  if (value > 1.0f) value = 1.0f;
-  return static_cast<unsigned char>(value * 255.0f);
+// Each value clamped to 0..1 (a NaN fails value >= 0 and becomes 0), times
+// 255, truncated. Without branches or aliasing, so that the compiler
+// converts whole vectors at once.
+void ToBytes(const float* __restrict values, std::size_t count, unsigned char* __restrict bytes) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const float value = values[i];
+    const float at_most_one = value > 1.0f ? 1.0f : value;
+    const float clamped = value >= 0.0f ? at_most_one : 0.0f;
+    bytes[i] = static_cast<unsigned char>(static_cast<int32_t>(clamped * 255.0f));
+  }
+}
+
+bool Runnable(SamplingPath path) {
+  return path == SamplingPath::kOneByOne || RowNoiseOf(path) != nullptr;
+}
+
+void Fill(SamplingPath path, int width, int height, TexelFunction generator, unsigned char* out) {
+  const NoiseRowFunction noise = RowNoiseOf(path);
+  const bool in_rows = noise != nullptr && TexelRowBatch::Knows(generator);
+  TexelRowBatch batch;
+  std::vector<float> s(width);
+  std::vector<Color4> colours(width);
+  std::vector<float> components(static_cast<std::size_t>(width) * 4);
+  const float ds = 1.0f / static_cast<float>(width);
+  const float dt = 1.0f / static_cast<float>(height);
+  // Running sums, exact for the power-of-two sizes in use.
+  float t = dt / 2.0f;
+  for (int j = 0; j < height; ++j) {
+    float s_i = ds / 2.0f;
+    for (float& at : s) {
+      at = s_i;
+      s_i += ds;
+    }
+    if (in_rows) {
+      batch.Sample(generator, noise, s.data(), width, t, colours.data());
+    } else {
+      for (int i = 0; i < width; ++i) colours[i] = generator(s[i], t);
+    }
+    // Laid out as the bytes, so that the conversion runs on whole vectors.
+    float* component = components.data();
+    for (const Color4& colour : colours) {
+      *component++ = colour.r;
+      *component++ = colour.g;
+      *component++ = colour.b;
+      *component++ = colour.a;
+    }
+    ToBytes(components.data(), components.size(), out);
+    out += components.size();
+    t += dt;
+  }
 }
 
 }  // namespace
 
+const char* SamplingPathName(SamplingPath path) {
+  switch (path) {
+    case SamplingPath::kOneByOne:
+      return "one by one";
+    case SamplingPath::kBaseline:
+      return "baseline";
+    case SamplingPath::kAvx2:
+      return "avx2";
+    case SamplingPath::kAvx512:
+      return "avx512";
+  }
+  return "unknown";
+}
+
+std::vector<SamplingPath> RunnableSamplingPaths() {
+  std::vector<SamplingPath> paths;
+  for (SamplingPath path : {SamplingPath::kOneByOne, SamplingPath::kBaseline, SamplingPath::kAvx2,
+                            SamplingPath::kAvx512}) {
+    if (Runnable(path)) paths.push_back(path);
+  }
+  return paths;
+}
+
+SamplingPath FastestSamplingPath() {
+  static const SamplingPath fastest = RunnableSamplingPaths().back();
+  return fastest;
+}
+
 bool SampleTexels(int width, int height, TexelFunction generator,
                   std::vector<unsigned char>& pixels) {
+  return SampleTexelsOn(FastestSamplingPath(), width, height, generator, pixels);
+}
+
+bool SampleTexelsOn(SamplingPath path, int width, int height, TexelFunction generator,
+                    std::vector<unsigned char>& pixels) {
   pixels.clear();
-  if (width <= 0 || height <= 0 || generator == nullptr) return false;
+  if (width <= 0 || height <= 0 || generator == nullptr || !Runnable(path)) return false;
   // Refused before multiplying: the byte count could wrap around size_t on
   // a 32-bit target, and beyond max_size the vector throws length_error.
   const std::size_t row_texels = static_cast<std::size_t>(width);
@@ -25,27 +106,10 @@ bool SampleTexels(int width, int height, TexelFunction generator,
   const std::size_t count = row_texels * static_cast<std::size_t>(height) * 4;
   try {
     pixels.resize(count);
+    Fill(path, width, height, generator, pixels.data());
   } catch (const std::bad_alloc&) {
     pixels.clear();
     return false;
-  }
-
-  const float ds = 1.0f / static_cast<float>(width);
-  const float dt = 1.0f / static_cast<float>(height);
-  unsigned char* out = pixels.data();
-  // Running sums, exact for the power-of-two sizes in use.
-  float t = dt / 2.0f;
-  for (int j = 0; j < height; ++j) {
-    float s = ds / 2.0f;
-    for (int i = 0; i < width; ++i) {
-      const Color4 colour = generator(s, t);
-      *out++ = ToByte(colour.r);
-      *out++ = ToByte(colour.g);
-      *out++ = ToByte(colour.b);
-      *out++ = ToByte(colour.a);
-      s += ds;
-    }
-    t += dt;
   }
   return true;
 }

@@ -18,8 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "texgen/noise.h"
+#include "texgen/texel_batches.h"
 #include "texgen/texels.h"
 
 namespace {
@@ -149,6 +151,34 @@ void CheckFractalNoise(const Input& input) {
     Fail("FractalNoise2D differs from FractalNoise on layer 0", input);
 }
 
+// Every row variant this processor runs gives each point of a row the float
+// that FractalNoise gives it alone: x and four neighbours, scale apart.
+void CheckNoiseRows(const Input& input) {
+  const Arguments& a = input.a;
+  const int count = 5;
+  std::vector<float> points(count);
+  for (int i = 0; i < count; ++i) points[i] = a.x + a.scale * static_cast<float>(i);
+  for (SamplingPath path : RunnableSamplingPaths()) {
+    const NoiseRowFunction noise = RowNoiseOf(path);
+    if (noise == nullptr) continue;
+    std::vector<float> x(points);
+    x.resize(count + kNoiseRowPadding, points.back());
+    std::vector<float> out[3];
+    NoiseRow row{x.data(), count, a.y, input.octaves, a.persistence, 3, {}, nullptr};
+    for (int layer = 0; layer < 3; ++layer) {
+      out[layer].resize(count + kNoiseRowPadding);
+      row.out[layer] = out[layer].data();
+    }
+    noise(row);
+    for (int layer = 0; layer < 3; ++layer) {
+      for (int i = 0; i < count; ++i) {
+        const float alone = FractalNoise(points[i], a.y, input.octaves, a.persistence, float(layer));
+        if (!Same(out[layer][i], alone)) Fail("a row of noise differs from FractalNoise", input);
+      }
+    }
+  }
+}
+
 // The texels are made for texture coordinates of 0 to 1. Far beyond them
 // the scaled noise coordinates and the wood's squared radius overflow and a
 // texel may become NaN, though never infinite; up to 2^32 (four billion
@@ -209,6 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Input input = ReadInput(data, size);
   CheckNoise(input);
   CheckFractalNoise(input);
+  CheckNoiseRows(input);
   CheckTexels(input);
   return 0;
 }

@@ -1,0 +1,36 @@
+// The row noise on sixteen lanes, built with -mavx512f for processors that have it.
+
+#include <immintrin.h>
+
+#include "texgen/noise_lanes.h"
+#include "texgen/noise_row_kernel.h"
+
+namespace {
+
+struct Avx512 {
+  static constexpr int kWidth = 16;
+  typedef float Floats __attribute__((vector_size(4 * kWidth)));
+  typedef int32_t Ints __attribute__((vector_size(4 * kWidth)));
+  typedef uint32_t Bits __attribute__((vector_size(4 * kWidth)));
+  static Floats Opaque(Floats v) {
+    TABLETOP_OPAQUE(v);
+    return v;
+  }
+  static constexpr bool kPermutes = true;
+  typedef __m512i Table16;
+  static Table16 MakeTable16(const uint32_t* entries) { return _mm512_loadu_si512(entries); }
+  static Ints Lookup16(Table16 table, Ints indices) {
+    return (Ints)_mm512_mask_permutexvar_epi32(table, 0xFFFF, (__m512i)indices, table);
+  }
+  static bool AllTrue(Ints mask) {
+    return _mm512_cmpneq_epi32_mask((__m512i)mask, _mm512_setzero_si512()) == 0xFFFF;
+  }
+  static Ints Gather(const uint32_t* table, Ints indices) {
+    return (Ints)_mm512_mask_i32gather_epi32(_mm512_setzero_si512(), 0xFFFF, (__m512i)indices,
+                                             table, 4);
+  }
+};
+
+}  // namespace
+
+void FractalNoiseRowAvx512(const NoiseRow& row) { NoiseRowKernel<Avx512>::Run(row); }

@@ -1,0 +1,108 @@
+#include "texgen/texel_batches.h"
+
+namespace {
+
+enum class Pattern { kPaper, kWood, kStandCircle };
+
+const struct KnownGenerator {
+  TexelFunction generator;
+  Pattern pattern;
+  Color4 inner;  // of a stand circle
+} kKnownGenerators[] = {
+    {PaperTexel, Pattern::kPaper, {}},
+    {WoodTexel, Pattern::kWood, {}},
+    {NeutralCircleTexel, Pattern::kStandCircle, kCircleCream},
+    {RedCircleTexel, Pattern::kStandCircle, kCircleRed},
+    {GreenCircleTexel, Pattern::kStandCircle, kCircleGreen},
+    {BlueCircleTexel, Pattern::kStandCircle, kCircleBlue},
+    {YellowCircleTexel, Pattern::kStandCircle, kCircleYellow},
+};
+
+const KnownGenerator* Find(TexelFunction generator) {
+  for (const KnownGenerator& known : kKnownGenerators) {
+    if (known.generator == generator) return &known;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NoiseRowFunction RowNoiseOf(SamplingPath path) {
+#ifdef TABLETOP_NOISE_ROWS_X86_64
+  __builtin_cpu_init();
+#endif
+  switch (path) {
+#ifdef TABLETOP_NOISE_ROWS
+    case SamplingPath::kBaseline:
+      return FractalNoiseRowBaseline;
+#endif
+#ifdef TABLETOP_NOISE_ROWS_X86_64
+    case SamplingPath::kAvx2:
+      return __builtin_cpu_supports("avx2") ? FractalNoiseRowAvx2 : nullptr;
+    case SamplingPath::kAvx512:
+      return __builtin_cpu_supports("avx512f") ? FractalNoiseRowAvx512 : nullptr;
+#endif
+    default:
+      return nullptr;
+  }
+}
+
+bool TexelRowBatch::Knows(TexelFunction generator) { return Find(generator) != nullptr; }
+
+void TexelRowBatch::Noise(NoiseRowFunction noise, const std::vector<float>& xs, float y,
+                          const OctaveSettings& settings, int layers, int first_out) {
+  const int count = static_cast<int>(xs.size());
+  const std::size_t padded = xs.size() + kNoiseRowPadding;
+  scratch_.resize(padded);
+  for (int i = 0; i < count; ++i) scratch_[i] = xs[i] * settings.scale;
+  for (std::size_t i = count; i < padded; ++i) scratch_[i] = scratch_[count - 1];
+  memos_.resize(2);
+  NoiseRow row{};
+  row.x = scratch_.data();
+  row.count = count;
+  row.y = y * settings.scale;
+  row.octaves = settings.octaves;
+  row.persistence = settings.persistence;
+  row.layers = layers;
+  row.memo = &memos_[first_out == 0 ? 0 : 1];
+  for (int layer = 0; layer < layers; ++layer) {
+    noise_[first_out + layer].resize(padded);
+    row.out[layer] = noise_[first_out + layer].data();
+  }
+  noise(row);
+}
+
+void TexelRowBatch::Sample(TexelFunction generator, NoiseRowFunction noise, const float* s,
+                           int count, float t, Color4* colours) {
+  const KnownGenerator& known = *Find(generator);
+  x_.resize(count);
+  switch (known.pattern) {
+    case Pattern::kPaper:
+      x_.assign(s, s + count);
+      Noise(noise, x_, t, kPaperGrain, 1, 0);
+      for (int i = 0; i < count; ++i) colours[i] = PaperFromNoise(s[i], t, noise_[0][i]);
+      break;
+    case Pattern::kWood: {
+      for (int i = 0; i < count; ++i) x_[i] = kWoodRepeats * s[i];
+      const float y = kWoodRepeats * t;
+      Noise(noise, x_, y, kWoodDistortion, 3, 0);
+      Noise(noise, x_, y, kWoodBlotches, 1, 3);
+      // The radius and the wave in place of the distortion's x and y.
+      std::vector<float>& radii = noise_[0];
+      std::vector<float>& waves = noise_[1];
+      for (int i = 0; i < count; ++i) {
+        radii[i] = WoodRingRadius(x_[i], y, {noise_[0][i], noise_[1][i], noise_[2][i]});
+      }
+      for (int i = 0; i < count; ++i) waves[i] = WoodRingWave(radii[i]);
+      for (int i = 0; i < count; ++i) colours[i] = WoodFromRingWave(waves[i], noise_[3][i]);
+      break;
+    }
+    case Pattern::kStandCircle:
+      for (int i = 0; i < count; ++i) x_[i] = s[i] - kCircleCentre;
+      Noise(noise, x_, t - kCircleCentre, kCircleGrain, 1, 0);
+      for (int i = 0; i < count; ++i) {
+        colours[i] = StandCircleFromNoise(s[i], t, known.inner, noise_[0][i]);
+      }
+      break;
+  }
+}

@@ -1,0 +1,241 @@
+#include "texgen/texel_batches.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "texgen/noise.h"
+#include "texgen/texel_sampling.h"
+#include "texgen/texels.h"
+
+namespace {
+
+// FNV-1a, 64 bits: enough to tell any change of a texture's bytes.
+uint64_t Fingerprint(const std::vector<unsigned char>& bytes) {
+  uint64_t hash = 14695981039346656037u;
+  for (unsigned char byte : bytes) {
+    hash ^= byte;
+    hash *= 1099511628211u;
+  }
+  return hash;
+}
+
+// The seven start-up textures at their sizes, with the fingerprints of their
+// RGBA bytes as the program has always made them (x86-64, arm64 and Windows
+// alike).
+const struct StartupTexture {
+  const char* name;
+  TexelFunction generator;
+  int width, height;
+  uint64_t fingerprint;
+} kStartupTextures[] = {
+    {"paper", PaperTexel, 256, 256, 0x81a76d5a3a65752fu},
+    {"wood", WoodTexel, 512, 512, 0xbb51b685cbf5a403u},
+    {"neutral circle", NeutralCircleTexel, 32, 32, 0xa0e7b0b43ba0d894u},
+    {"red circle", RedCircleTexel, 32, 32, 0xec980dde8cc767c0u},
+    {"green circle", GreenCircleTexel, 32, 32, 0x6469d2cf4ac7210au},
+    {"blue circle", BlueCircleTexel, 32, 32, 0x5ba69562ba74e21eu},
+    {"yellow circle", YellowCircleTexel, 32, 32, 0x6fc37f0e05c7ec48u},
+};
+
+const TexelFunction kGenerators[] = {PaperTexel,       WoodTexel,        NeutralCircleTexel,
+                                     RedCircleTexel,   GreenCircleTexel, BlueCircleTexel,
+                                     YellowCircleTexel};
+
+// The row paths, those that work the noise out a row at a time.
+std::vector<SamplingPath> RowPaths() {
+  std::vector<SamplingPath> paths = RunnableSamplingPaths();
+  paths.erase(std::remove(paths.begin(), paths.end(), SamplingPath::kOneByOne), paths.end());
+  return paths;
+}
+
+uint32_t Bits(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The same float, bit for bit; any NaN stands for any other, as a NaN's
+// payload is not ours to keep.
+bool SameFloat(float a, float b) { return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b); }
+
+}  // namespace
+
+TEST(StartupTextures, KeepTheirRecordedBytesOnEveryPath) {
+  for (SamplingPath path : RunnableSamplingPaths()) {
+    for (const StartupTexture& texture : kStartupTextures) {
+      std::vector<unsigned char> pixels;
+      ASSERT_TRUE(SampleTexelsOn(path, texture.width, texture.height, texture.generator, pixels));
+      EXPECT_EQ(Fingerprint(pixels), texture.fingerprint)
+          << texture.name << " on the path " << SamplingPathName(path);
+    }
+  }
+  std::vector<unsigned char> pixels;
+  ASSERT_TRUE(SampleTexels(512, 512, WoodTexel, pixels));
+  EXPECT_EQ(Fingerprint(pixels), kStartupTextures[1].fingerprint) << "the default path";
+}
+
+// Sizes whose widths are not whole vectors of 4, 8 or 16 lanes, single rows
+// and columns, and rows of up to two lattice cells a texel.
+TEST(SamplingPaths, EveryPathGivesTheBytesOfOneTexelAtATime) {
+  const struct {
+    int width, height;
+  } sizes[] = {{1, 1}, {3, 5}, {17, 9}, {31, 2}, {1, 40}, {45, 3}, {600, 2}, {64, 64}};
+  for (const auto& size : sizes) {
+    for (TexelFunction generator : kGenerators) {
+      std::vector<unsigned char> expected;
+      ASSERT_TRUE(
+          SampleTexelsOn(SamplingPath::kOneByOne, size.width, size.height, generator, expected));
+      for (SamplingPath path : RowPaths()) {
+        std::vector<unsigned char> pixels;
+        ASSERT_TRUE(SampleTexelsOn(path, size.width, size.height, generator, pixels));
+        ASSERT_EQ(pixels.size(), expected.size());
+        const auto mismatch = std::mismatch(pixels.begin(), pixels.end(), expected.begin());
+        EXPECT_TRUE(mismatch.first == pixels.end())
+            << SamplingPathName(path) << ", " << size.width << " by " << size.height
+            << ", generator " << (&generator - kGenerators) << ": first different byte "
+            << (mismatch.first - pixels.begin());
+      }
+    }
+  }
+}
+
+TEST(SamplingPaths, OneByOneFirstAndTheFastestLast) {
+  const std::vector<SamplingPath> paths = RunnableSamplingPaths();
+  ASSERT_FALSE(paths.empty());
+  EXPECT_EQ(paths.front(), SamplingPath::kOneByOne);
+  EXPECT_EQ(FastestSamplingPath(), paths.back());
+  for (SamplingPath path : paths) {
+    EXPECT_EQ(RowNoiseOf(path) != nullptr, path != SamplingPath::kOneByOne)
+        << SamplingPathName(path);
+  }
+}
+
+// A path this processor cannot run is refused, not tried.
+TEST(SamplingPaths, PathsThisProcessorCannotRunAreRefused) {
+  const std::vector<SamplingPath> runnable = RunnableSamplingPaths();
+  for (SamplingPath path : {SamplingPath::kOneByOne, SamplingPath::kBaseline, SamplingPath::kAvx2,
+                            SamplingPath::kAvx512}) {
+    if (std::find(runnable.begin(), runnable.end(), path) != runnable.end()) continue;
+    std::vector<unsigned char> pixels(8, 1);
+    EXPECT_FALSE(SampleTexelsOn(path, 4, 4, PaperTexel, pixels)) << SamplingPathName(path);
+    EXPECT_TRUE(pixels.empty());
+    EXPECT_EQ(RowNoiseOf(path), nullptr);
+  }
+}
+
+namespace {
+
+std::vector<Vector2> g_sampled;
+
+Color4 RecordingTexel(float s, float t) {
+  g_sampled.push_back({s, t});
+  return {s, t, 0.0f, 1.0f};
+}
+
+}  // namespace
+
+// Generators without a row form go through every path one texel at a time.
+TEST(SamplingPaths, OtherGeneratorsAreCalledForEveryTexelInOrder) {
+  for (SamplingPath path : RunnableSamplingPaths()) {
+    g_sampled.clear();
+    std::vector<unsigned char> pixels;
+    ASSERT_TRUE(SampleTexelsOn(path, 4, 2, RecordingTexel, pixels));
+    ASSERT_EQ(g_sampled.size(), 8u) << SamplingPathName(path);
+    for (int j = 0; j < 2; ++j) {
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(g_sampled[j * 4 + i].x, (i + 0.5f) / 4) << SamplingPathName(path);
+        EXPECT_EQ(g_sampled[j * 4 + i].y, (j + 0.5f) / 2) << SamplingPathName(path);
+      }
+    }
+  }
+}
+
+namespace {
+
+const float kInf = std::numeric_limits<float>::infinity();
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// A row's points: count of them from first on by step, or the given list.
+struct RowCase {
+  const char* name;
+  std::vector<float> x;
+  float y;
+};
+
+std::vector<float> Ramp(float first, float step, int count) {
+  std::vector<float> x(count);
+  for (int i = 0; i < count; ++i) x[i] = first + step * static_cast<float>(i);
+  return x;
+}
+
+std::vector<RowCase> RowCases() {
+  return {
+      {"one point", {0.3f}, 0.6f},
+      {"one cell, 40 points", Ramp(3.01f, 0.02f, 40), 1.5f},
+      {"two points a cell, 17", Ramp(-2.3f, 0.5f, 17), -0.75f},
+      {"across the wrap at 256", Ramp(250.0f, 0.9f, 21), 255.5f},
+      {"negative, a cell and more apart", Ramp(-700.0f, 3.7f, 33), -13.2f},
+      {"falling", Ramp(10.0f, -0.3f, 19), 0.125f},
+      {"on the lattice", Ramp(-4.0f, 1.0f, 9), 7.0f},
+      {"signed zeros", {0.0f, -0.0f, 0.0f, -0.0f, 1.0f}, -0.0f},
+      {"large and huge",
+       {1.0e6f, 1.6e7f, 2147483520.0f, 2147483648.0f, -2147483648.0f, 3.0e9f, -1.0e20f, 3.0e38f},
+       2.5f},
+      {"infinities and NaN", {kInf, 0.5f, -kInf, kNaN, 1.5f, 2.5f}, 0.5f},
+      {"row of NaN", Ramp(0.1f, 0.1f, 6), kNaN},
+      {"row beyond 2^31", Ramp(0.1f, 0.7f, 6), 5.0e9f},
+      {"denormals", {1.0e-40f, -1.0e-40f, 1.0e-45f}, 1.0e-40f},
+  };
+}
+
+}  // namespace
+
+// Each point of a row is FractalNoise at that point, bit for bit, on every
+// layer, for octave counts and persistences beyond those of the textures;
+// also with the hashes kept from the rows before, which here lie elsewhere.
+TEST(NoiseRows, EveryPointIsTheFractalNoiseOfThatPoint) {
+  const struct {
+    int octaves;
+    float persistence;
+  } sums[] = {{0, 0.7f}, {1, 0.7f}, {3, 0.7f}, {4, 0.2f}, {5, 0.9f}, {9, 1.5f}, {-2, 0.5f}};
+  for (SamplingPath path : RowPaths()) {
+    const NoiseRowFunction noise = RowNoiseOf(path);
+    std::unique_ptr<NoiseRowMemo> kept(new NoiseRowMemo);
+    for (NoiseRowMemo* memo : {static_cast<NoiseRowMemo*>(nullptr), kept.get()}) {
+      for (const RowCase& c : RowCases()) {
+        for (const auto& sum : sums) {
+          for (int layers = 1; layers <= 3; ++layers) {
+            const int count = static_cast<int>(c.x.size());
+            std::vector<float> x(c.x);
+            x.resize(count + kNoiseRowPadding, c.x.back());
+            std::vector<float> out[3];
+            NoiseRow row{x.data(), count, c.y, sum.octaves, sum.persistence, layers, {}, memo};
+            for (int layer = 0; layer < layers; ++layer) {
+              out[layer].assign(count + kNoiseRowPadding, 42.0f);
+              row.out[layer] = out[layer].data();
+            }
+            noise(row);
+            for (int layer = 0; layer < layers; ++layer) {
+              for (int i = 0; i < count; ++i) {
+                const float expected = FractalNoise(c.x[i], c.y, sum.octaves, sum.persistence,
+                                                    static_cast<float>(layer));
+                ASSERT_TRUE(SameFloat(out[layer][i], expected))
+                    << SamplingPathName(path) << (memo ? ", hashes kept" : "") << ", " << c.name
+                    << ", point " << i << " (x " << c.x[i] << "), octaves " << sum.octaves
+                    << ", layer " << layer << " of " << layers << ": " << out[layer][i]
+                    << " against " << expected;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
