@@ -5,18 +5,13 @@
 # $work there too.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xwindow.sh"
 
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 pid=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
 
 # read_expected_console PROGRAM: what expected-console prints (the controls
 # and the progress of content creation) into $work/expected_out; the test

@@ -8,13 +8,7 @@
 set -u
 cmake=$1
 script=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 
 # form CHANGELOG FORMAT [VERSION]: the form on standard output, cmake's
 # messages in $work/messages; fails as cmake fails.

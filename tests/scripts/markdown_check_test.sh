@@ -11,13 +11,7 @@ if ! command -v cmark-gfm git >/dev/null; then
   exit 77
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 
 good_table='| Option | Default |
 |---|---|

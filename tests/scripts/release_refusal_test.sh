@@ -10,13 +10,7 @@ if ! command -v git >/dev/null || ! git -C "$root" rev-parse --verify -q HEAD >/
   echo "skipped: needs git and a git checkout"
   exit 77
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 
 git clone --quiet --no-hardlinks "$root" "$work/clone" || { echo "FAIL cannot clone $root"; exit 1; }
 clone=$work/clone

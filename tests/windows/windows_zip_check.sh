@@ -12,13 +12,7 @@
 set -u
 zip=$1
 version=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 
 folder="tabletop-$version"
 [ "$(basename "$zip")" = "$folder-windows-x86_64.zip" ] || fail "the zip is named $(basename "$zip")"
