@@ -44,6 +44,9 @@ std::vector<std::string> Wrap(const std::string& text, const PanelFont& font, in
 PanelLayout LayoutControlsPanel(const std::vector<std::string>& lines,
                                 const std::vector<PanelFont>& fonts, int window_width,
                                 int window_height) {
+  // A window without width or height has no room, nor a projection to draw
+  // it with.
+  if (window_width <= 0 || window_height <= 0) return PanelLayout{};
   PanelLayout layout;
   const int margin = Margin(window_width, window_height);
   std::vector<std::string> wrapped;

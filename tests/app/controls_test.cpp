@@ -172,7 +172,8 @@ TEST(ControlsPanelLayout, CutsWholeLinesWhenNothingFits) {
   EXPECT_EQ(some.lines[1].text, "b");
   EXPECT_GE(some.bottom, 0);
 
-  for (const auto& size : {std::pair{0, 0}, std::pair{100, 5}, std::pair{-3, -3}}) {
+  for (const auto& size : {std::pair{0, 0}, std::pair{100, 5}, std::pair{-3, -3}, std::pair{0, 300},
+                           std::pair{1920, 0}}) {
     EXPECT_TRUE(LayoutControlsPanel(lines, fonts, size.first, size.second).lines.empty());
   }
   EXPECT_TRUE(LayoutControlsPanel(lines, {}, 640, 480).lines.empty());

@@ -139,6 +139,10 @@ class StressRun {
       ReshapeDirectly();
     } else if (roll < 919) {
       ResizeWindow();
+    } else if (roll < 949) {
+      WheelNotch(Anywhere());
+    } else if (roll < 969) {
+      SpecialKey(AnySpecialKey());
     } else {
       Motion(InWindow());
     }
@@ -157,6 +161,14 @@ class StressRun {
     if (roll < 42) return kIn[Uniform(0, 1)];
     if (roll < 84) return kOut[Uniform(0, 2)];
     return kOthers[Uniform(0, static_cast<int>(std::size(kOthers)) - 1)];
+  }
+
+  // F1 (the controls panel) and keys the program leaves alone, among them
+  // values no GLUT sends.
+  int AnySpecialKey() {
+    const int keys[] = {GLUT_KEY_F1, GLUT_KEY_F1, GLUT_KEY_F1,   GLUT_KEY_F2, GLUT_KEY_F12,
+                        GLUT_KEY_LEFT, GLUT_KEY_HOME, GLUT_KEY_INSERT, 0,         -1, 1000};
+    return keys[Uniform(0, static_cast<int>(std::size(keys)) - 1)];
   }
 
   void Motion(Pointer p) {
@@ -182,6 +194,20 @@ class StressRun {
 
   void Key(unsigned char key) {
     CallbackEvent("key " + KeyName(key), [&] { OnKeyboard(key, 0, 0); });
+  }
+
+  void SpecialKey(int key) {
+    CallbackEvent("special key " + std::to_string(key), [&] { OnSpecialKey(key, 0, 0); });
+  }
+
+  // Up and down equally often, so the board stays in view; now and then a
+  // second wheel, which the program ignores.
+  void WheelNotch(Pointer p) {
+    const int wheel = Chance(90) ? 0 : 1;
+    const int direction = Chance(50) ? 1 : -1;
+    CallbackEvent("notch " + std::to_string(direction) + " of wheel " + std::to_string(wheel) +
+                      " at " + At(p.x, p.y),
+                  [&] { OnMouseWheel(wheel, direction, p.x, p.y); });
   }
 
   // A left press aimed at a figure, motion in small steps with now and
@@ -221,7 +247,8 @@ class StressRun {
     Button(button, GLUT_UP, p);
   }
 
-  // Now and then, in the middle of a drag: a key, a resize or fullscreen.
+  // Now and then, in the middle of a drag: a key, a resize, fullscreen, a
+  // wheel notch or F1.
   void MaybeInterrupt() {
     const int roll = Uniform(0, 999);
     if (roll < 40) {
@@ -230,6 +257,10 @@ class StressRun {
       ReshapeDirectly();
     } else if (roll < 51) {
       Fullscreen();
+    } else if (roll < 81) {
+      WheelNotch(InWindow());
+    } else if (roll < 86) {
+      SpecialKey(GLUT_KEY_F1);
     }
   }
 
@@ -318,7 +349,7 @@ class StressRun {
     ++tally_.frames;
   }
 
-  // One call of the mouse, motion, keyboard or reshape callback, followed
+  // One call of the mouse, wheel, motion, keyboard or reshape callback, followed
   // by a frame or GLUT's event processing when one is due.
   template <typename Call>
   void CallbackEvent(const std::string& what, Call call) {

@@ -13,7 +13,7 @@
 // test with the events leading up to it.
 
 struct StressTally {
-  int events = 0;  // calls of the mouse, motion, keyboard and reshape callbacks
+  int events = 0;  // calls of the mouse, wheel, motion, keyboard and reshape callbacks
   int frames = 0;
   int picks = 0;  // left presses that selected a figure
   int figure_moves = 0;  // motion events that moved the selected figure
