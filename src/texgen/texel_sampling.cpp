@@ -38,14 +38,15 @@ void Fill(SamplingPath path, int width, int height, TexelFunction generator, uns
   std::vector<Color4> colours(width);
   const float ds = 1.0f / static_cast<float>(width);
   const float dt = 1.0f / static_cast<float>(height);
-  // Running sums, exact for the power-of-two sizes in use.
+  // Running sums, exact for the power-of-two sizes in use; every row has the
+  // same s.
+  float s_i = ds / 2.0f;
+  for (float& at : s) {
+    at = s_i;
+    s_i += ds;
+  }
   float t = dt / 2.0f;
   for (int j = 0; j < height; ++j) {
-    float s_i = ds / 2.0f;
-    for (float& at : s) {
-      at = s_i;
-      s_i += ds;
-    }
     if (in_rows) {
       batch.Sample(generator, noise, s.data(), width, t, colours.data());
     } else {
