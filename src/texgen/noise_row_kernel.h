@@ -10,7 +10,9 @@
 // table of a few entries, else 3 (eight entries) or 4 (sixteen), and then
 // the type Table with MakeTable(const uint32_t[16]), which takes the first
 // 2^kLookupBits entries, and Lookup(table, indices), which reads the lowest
-// kLookupBits bits of each index alone; AllTrue(mask), whether every lane is set.
+// kLookupBits bits of each index alone; kGathers, whether Gather is one
+// instruction rather than a load a lane; AllTrue(mask), whether every lane is
+// set.
 //
 // Each variant's file declares its Isa in an anonymous namespace, so that
 // everything instantiated here is its own and the linker never hands code for
@@ -190,30 +192,84 @@ struct NoiseRowKernel {
     return (Floats)bits + (Floats)Isa::Lookup(terms.term, keys);
   }
 
+  // The key of each entry of the permutation, from its low four bits.
+  struct PermutationKeys {
+    uint32_t keys[512];
+  };
+
+  static const PermutationKeys& KeysOfPermutation() {
+    static const PermutationKeys all = [] {
+      PermutationKeys k;
+      for (int i = 0; i < 512; ++i) k.keys[i] = Key(g_noise_permutation[i] & 15);
+      return k;
+    }();
+    return all;
+  }
+
   // For the cells lo..hi (all 256 when that is more, and lo..hi then the
-  // whole range of int64_t) of the lattice row cell_y, the keys of the low
-  // four bits of the hashes of the four corners of each cell's face
-  // z = layer, for the layers 0 to layers - 1, a byte each: corners (0, 0), (1, 0), (0, 1),
-  // (1, 1) from the lowest byte up. The corners at the right of one cell are
-  // those at the left of the next, and the layers share all lookups but
-  // the last: each column of corners is worked out once.
-  static void FillHashes(uint32_t (*tables)[256], int layers, int cell_y, int64_t& lo,
-                         int64_t& hi) {
-    const int32_t* const p = g_noise_permutation;
+  // whole range of int64_t) of the lattice row cell_y, the keys of the
+  // hashes of the four corners of each cell's face z = layer, for the layers
+  // 0 to layers - 1, a byte each: corners (0, 0), (1, 0), (0, 1), (1, 1) from
+  // the lowest byte up.
+  static void FillHashes(uint32_t (*tables)[kNoiseRowHashCells], int layers, int cell_y,
+                         int64_t& lo, int64_t& hi) {
     if (hi - lo > 255) lo = INT64_MIN, hi = INT64_MAX;
-    const int64_t first = lo == INT64_MIN ? 0 : lo, last = lo == INT64_MIN ? 255 : hi;
+    const int first = lo == INT64_MIN ? 0 : static_cast<int>(lo & 255);
+    const int count = lo == INT64_MIN ? 256 : static_cast<int>(hi - lo) + 1;
+    if constexpr (Isa::kGathers) {
+      FillHashVectors(tables, layers, cell_y, first, count);
+    } else {
+      FillHashColumns(tables, layers, cell_y, first, count);
+    }
+  }
+
+  // The count cells from first on, wrapping at 256, a vector of neighbouring
+  // cells at a time; the last may run past them, with the keys of the cells
+  // there (or, past the 256th cell, into the tables' padding).
+  static void FillHashVectors(uint32_t (*tables)[kNoiseRowHashCells], int layers, int cell_y,
+                              int first, int count) {
+    const uint32_t* const p = reinterpret_cast<const uint32_t*>(g_noise_permutation);
+    const uint32_t* const keys = KeysOfPermutation().keys;
+    Ints lanes;
+    for (int lane = 0; lane < kWidth; ++lane) lanes[lane] = lane;
+    for (int start = first, left = count; left > 0; start = 0) {
+      const int end = start + left < 256 ? start + left : 256;
+      for (int i = start; i < end; i += kWidth) {
+        const Ints cell_x = (lanes + i) & 255;
+        const Ints a = Isa::Gather(p, cell_x) + cell_y, b = Isa::Gather(p, cell_x + 1) + cell_y;
+        const Ints aa = Isa::Gather(p, a), ab = Isa::Gather(p, a + 1);
+        const Ints ba = Isa::Gather(p, b), bb = Isa::Gather(p, b + 1);
+        for (int layer = 0; layer < layers; ++layer) {
+          const Ints corners =
+              Isa::Gather(keys, aa + layer) | Isa::Gather(keys, ba + layer) << 8 |
+              Isa::Gather(keys, ab + layer) << 16 | Isa::Gather(keys, bb + layer) << 24;
+          std::memcpy(&tables[layer][i], &corners, sizeof corners);
+        }
+      }
+      left -= end - start;
+    }
+  }
+
+  // The same a cell at a time, where every lookup is a load of its own:
+  // the corners at the right of one cell are those at the left of the next,
+  // and the layers share all lookups but the last, so each column of corners
+  // is worked out once.
+  static void FillHashColumns(uint32_t (*tables)[kNoiseRowHashCells], int layers, int cell_y,
+                              int first, int count) {
+    const int32_t* const p = g_noise_permutation;
+    const uint32_t* const keys = KeysOfPermutation().keys;
     // The corners (0, 0) and (0, 1) of a column, then (1, 0) and (1, 1).
     uint32_t left[3][2], right[3][2];
     const auto column = [&](int cell_x, uint32_t(*corners)[2]) {
       const int a = p[cell_x] + cell_y, near = p[a], far = p[a + 1];
       for (int layer = 0; layer < layers; ++layer) {
-        corners[layer][0] = Key(p[near + layer] & 15);
-        corners[layer][1] = Key(p[far + layer] & 15);
+        corners[layer][0] = keys[near + layer];
+        corners[layer][1] = keys[far + layer];
       }
     };
-    column(static_cast<int>(first & 255), left);
-    for (int64_t c = first; c <= last; ++c) {
-      const int cell_x = static_cast<int>(c & 255);
+    column(first, left);
+    for (int c = first; c < first + count; ++c) {
+      const int cell_x = c & 255;
       column(cell_x + 1, right);
       for (int layer = 0; layer < layers; ++layer) {
         tables[layer][cell_x] =
@@ -254,8 +310,8 @@ struct NoiseRowKernel {
       if (highest[lane] > x_max) x_max = highest[lane];
     }
 
-    uint32_t own_tables[3][256];
-    const uint32_t(*tables)[256];
+    uint32_t own_tables[3][kNoiseRowHashCells];
+    const uint32_t(*tables)[kNoiseRowHashCells];
     float y = row.y, amplitude = 1.0f, weight = 0.0f;
     for (int octave = 0; octave < row.octaves; ++octave) {
       const Lattice lattice_y = Split(Splat(y));

@@ -16,6 +16,7 @@ struct Avx2 {
     TABLETOP_OPAQUE(v);
     return v;
   }
+  static constexpr bool kGathers = true;
   static constexpr int kLookupBits = 3;
   typedef __m256i Table;
   static Table MakeTable(const uint32_t* entries) {

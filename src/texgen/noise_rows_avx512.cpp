@@ -16,6 +16,7 @@ struct Avx512 {
     TABLETOP_OPAQUE(v);
     return v;
   }
+  static constexpr bool kGathers = true;
   static constexpr int kLookupBits = 4;
   typedef __m512i Table;
   static Table MakeTable(const uint32_t* entries) { return _mm512_loadu_si512(entries); }

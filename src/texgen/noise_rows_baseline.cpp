@@ -26,6 +26,7 @@ struct Baseline {
     TABLETOP_OPAQUE(v);
     return v;
   }
+  static constexpr bool kGathers = false;
   static constexpr int kLookupBits = 0;
   struct Table {};
   static Table MakeTable(const uint32_t*) { return {}; }
