@@ -6,9 +6,13 @@
 // Floats, Ints and Bits of that many float, int32_t and uint32_t lanes; and
 // Opaque(Floats), which keeps a product from being fused with the sum that
 // takes it (noise_lanes.h); Gather(table, indices), the lanes
-// table[indices[i]]; kPermutes, whether it has a cheap lookup into sixteen
-// entries, and if so the type Table16 with MakeTable16(const uint32_t[16]) and
-// Lookup16(table, indices); AllTrue(mask), whether every lane is set.
+// table[indices[i]]; kLookupBits, 0 where it has no cheap lookup into a
+// table of a few entries, else 3 (eight entries) or 4 (sixteen), and then
+// the type Table with MakeTable(const uint32_t[16]), which takes the first
+// 2^kLookupBits entries, and Lookup(table, indices), which reads the lowest
+// kLookupBits bits of each index alone; kGathers, whether Gather is one
+// instruction rather than a load a lane; AllTrue(mask), whether every lane is
+// set.
 //
 // Each variant's file declares its Isa in an anonymous namespace, so that
 // everything instantiated here is its own and the linker never hands code for
@@ -89,12 +93,30 @@ struct NoiseRowKernel {
   }
 
   // The gradient as Grad computes it, by lookups in place of the choices:
-  // ((x & mask[h]) ^ sign[h]) + term[h]. On the plane z = 0, with y the same
-  // for a whole row, the gradient is x or -x plus a term that does not depend
-  // on x (y, -y or a signed zero; u + v = v + u for floats), or a term alone,
-  // which -0 + term gives exactly.
+  // ((x & mask) ^ sign) + term. On the plane z = 0, with y the same for a
+  // whole row, the gradient is x or -x plus a term that does not depend on x
+  // (y, -y or a signed zero; u + v = v + u for floats), or a term alone,
+  // which -0 + term gives exactly. (mask, sign) is one of three pairs and
+  // term one of six values (y, -y, +0, -0, y + 0 and -y + 0, which differ
+  // from y and -y for a zero y), whatever y.
+  //
+  // Where the lookup takes eight entries, the hash tables hold for each
+  // corner its key in place of its hash h: the number of its term in bits 0
+  // to 2 and of its pair in bits 3 and 4, so that one lookup gives each.
+  // Elsewhere the key is h. The pairs are numbered (all ones, 0), (all ones,
+  // sign bit), (0, sign bit); the terms y, -y, +0, -0, y + 0, -y + 0.
+  static constexpr bool kEightEntries = Isa::kLookupBits == 3;
+  static constexpr int kTermOf[16] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 5, 0, 1, 0, 5, 0, 1};
+  static constexpr int kPairOf[16] = {0, 1, 0, 1, 0, 1, 0, 1, 2, 2, 2, 2, 0, 2, 1, 2};
+  static constexpr uint32_t Key(uint32_t h) {
+    return kEightEntries ? kTermOf[h] | kPairOf[h] << 3 : h;
+  }
+  static constexpr uint32_t kKeys = kEightEntries ? 32 : 16;
+  static constexpr uint32_t PairOfKey(uint32_t key) { return kEightEntries ? key >> 3 : key; }
+  static constexpr uint32_t TermOfKey(uint32_t key) { return kEightEntries ? key & 7 : key; }
+
   struct GradTerms {
-    typename Isa::Table16 mask, sign, term;
+    typename Isa::Table mask, sign, term;
   };
 
   static uint32_t FloatBits(float v) {
@@ -109,7 +131,8 @@ struct NoiseRowKernel {
     return v;
   }
 
-  // The entries of the three tables for the row at y.
+  // The gradient terms for the row at y: mask and sign by the number of the
+  // pair, term by the number of the term; or all three by h.
   struct ScalarGradTerms {
     uint32_t mask[16], sign[16], term[16];
   };
@@ -117,22 +140,26 @@ struct NoiseRowKernel {
   static ScalarGradTerms MakeScalarGradTerms(float y) {
     const uint32_t kSign = 0x80000000u, y_bits = FloatBits(y);
     ScalarGradTerms t;
-    for (int h = 0; h < 16; ++h) {
+    // Entries that no key names still go into the vector tables.
+    if constexpr (kEightEntries) t = {};
+    for (uint32_t h = 0; h < 16; ++h) {
       const uint32_t s0 = (h & 1) ? kSign : 0, s1 = (h & 2) ? kSign : 0;
+      uint32_t mask, sign, term;
       if (h < 8) {  // u = x; v = y, or z = 0 from 4 on
-        t.mask[h] = ~0u, t.sign[h] = s0, t.term[h] = (h < 4 ? y_bits : 0) ^ s1;
+        mask = ~0u, sign = s0, term = (h < 4 ? y_bits : 0) ^ s1;
       } else if (h == 12 || h == 14) {  // u = y, v = x
-        t.mask[h] = ~0u, t.sign[h] = s1, t.term[h] = y_bits ^ s0;
+        mask = ~0u, sign = s1, term = y_bits ^ s0;
       } else {  // u = y, v = z = 0
-        t.mask[h] = 0, t.sign[h] = kSign;
-        t.term[h] = FloatBits(BitsFloat(y_bits ^ s0) + BitsFloat(s1));
+        mask = 0, sign = kSign, term = FloatBits(BitsFloat(y_bits ^ s0) + BitsFloat(s1));
       }
+      const uint32_t pair = PairOfKey(Key(h)), term_number = TermOfKey(Key(h));
+      t.mask[pair] = mask, t.sign[pair] = sign, t.term[term_number] = term;
     }
     return t;
   }
 
   static GradTerms MakeGradTerms(const ScalarGradTerms& t) {
-    return {Isa::MakeTable16(t.mask), Isa::MakeTable16(t.sign), Isa::MakeTable16(t.term)};
+    return {Isa::MakeTable(t.mask), Isa::MakeTable(t.sign), Isa::MakeTable(t.term)};
   }
 
   // The gradient terms of the four corners of one cell, for points that all
@@ -142,14 +169,14 @@ struct NoiseRowKernel {
     Floats term[4];
   };
 
-  static void MakeCellGrads(uint32_t hashes, const ScalarGradTerms& near,
+  static void MakeCellGrads(uint32_t keys, const ScalarGradTerms& near,
                             const ScalarGradTerms& far, CellGrads& cell) {
     for (int corner = 0; corner < 4; ++corner) {
-      const int h = (hashes >> (8 * corner)) & 15;
+      const uint32_t key = (keys >> (8 * corner)) & (kKeys - 1);
       const ScalarGradTerms& t = corner < 2 ? near : far;
-      cell.mask[corner] = t.mask[h] - Bits{};
-      cell.sign[corner] = t.sign[h] - Bits{};
-      cell.term[corner] = BitsFloat(t.term[h]) - Floats{};
+      cell.mask[corner] = t.mask[PairOfKey(key)] - Bits{};
+      cell.sign[corner] = t.sign[PairOfKey(key)] - Bits{};
+      cell.term[corner] = BitsFloat(t.term[TermOfKey(key)]) - Floats{};
     }
   }
 
@@ -157,36 +184,92 @@ struct NoiseRowKernel {
     return (Floats)(((Bits)x & cell.mask[corner]) ^ cell.sign[corner]) + cell.term[corner];
   }
 
-  static Floats Grad(Ints h, Floats x, const GradTerms& terms) {
+  // The key in the lowest byte of keys; the bits above are ignored.
+  static Floats Grad(Ints keys, Floats x, const GradTerms& terms) {
+    const Ints pair = kEightEntries ? keys >> 3 : keys;
     const Bits bits =
-        ((Bits)x & (Bits)Isa::Lookup16(terms.mask, h)) ^ (Bits)Isa::Lookup16(terms.sign, h);
-    return (Floats)bits + (Floats)Isa::Lookup16(terms.term, h);
+        ((Bits)x & (Bits)Isa::Lookup(terms.mask, pair)) ^ (Bits)Isa::Lookup(terms.sign, pair);
+    return (Floats)bits + (Floats)Isa::Lookup(terms.term, keys);
+  }
+
+  // The key of each entry of the permutation, from its low four bits.
+  struct PermutationKeys {
+    uint32_t keys[512];
+  };
+
+  static const PermutationKeys& KeysOfPermutation() {
+    static const PermutationKeys all = [] {
+      PermutationKeys k;
+      for (int i = 0; i < 512; ++i) k.keys[i] = Key(g_noise_permutation[i] & 15);
+      return k;
+    }();
+    return all;
   }
 
   // For the cells lo..hi (all 256 when that is more, and lo..hi then the
-  // whole range of int64_t) of the lattice row cell_y, the low four bits of
-  // the hashes of the four corners of each cell's face z = layer, for the
-  // layers 0 to layers - 1, a byte each: corners (0, 0), (1, 0), (0, 1),
-  // (1, 1) from the lowest byte up. The corners at the right of one cell are
-  // those at the left of the next, and the layers share all lookups but
-  // the last: each column of corners is worked out once.
-  static void FillHashes(uint32_t (*tables)[256], int layers, int cell_y, int64_t& lo,
-                         int64_t& hi) {
-    const int32_t* const p = g_noise_permutation;
+  // whole range of int64_t) of the lattice row cell_y, the keys of the
+  // hashes of the four corners of each cell's face z = layer, for the layers
+  // 0 to layers - 1, a byte each: corners (0, 0), (1, 0), (0, 1), (1, 1) from
+  // the lowest byte up.
+  static void FillHashes(uint32_t (*tables)[kNoiseRowHashCells], int layers, int cell_y,
+                         int64_t& lo, int64_t& hi) {
     if (hi - lo > 255) lo = INT64_MIN, hi = INT64_MAX;
-    const int64_t first = lo == INT64_MIN ? 0 : lo, last = lo == INT64_MIN ? 255 : hi;
+    const int first = lo == INT64_MIN ? 0 : static_cast<int>(lo & 255);
+    const int count = lo == INT64_MIN ? 256 : static_cast<int>(hi - lo) + 1;
+    if constexpr (Isa::kGathers) {
+      FillHashVectors(tables, layers, cell_y, first, count);
+    } else {
+      FillHashColumns(tables, layers, cell_y, first, count);
+    }
+  }
+
+  // The count cells from first on, wrapping at 256, a vector of neighbouring
+  // cells at a time; the last may run past them, with the keys of the cells
+  // there (or, past the 256th cell, into the tables' padding).
+  static void FillHashVectors(uint32_t (*tables)[kNoiseRowHashCells], int layers, int cell_y,
+                              int first, int count) {
+    const uint32_t* const p = reinterpret_cast<const uint32_t*>(g_noise_permutation);
+    const uint32_t* const keys = KeysOfPermutation().keys;
+    Ints lanes;
+    for (int lane = 0; lane < kWidth; ++lane) lanes[lane] = lane;
+    for (int start = first, left = count; left > 0; start = 0) {
+      const int end = start + left < 256 ? start + left : 256;
+      for (int i = start; i < end; i += kWidth) {
+        const Ints cell_x = (lanes + i) & 255;
+        const Ints a = Isa::Gather(p, cell_x) + cell_y, b = Isa::Gather(p, cell_x + 1) + cell_y;
+        const Ints aa = Isa::Gather(p, a), ab = Isa::Gather(p, a + 1);
+        const Ints ba = Isa::Gather(p, b), bb = Isa::Gather(p, b + 1);
+        for (int layer = 0; layer < layers; ++layer) {
+          const Ints corners =
+              Isa::Gather(keys, aa + layer) | Isa::Gather(keys, ba + layer) << 8 |
+              Isa::Gather(keys, ab + layer) << 16 | Isa::Gather(keys, bb + layer) << 24;
+          std::memcpy(&tables[layer][i], &corners, sizeof corners);
+        }
+      }
+      left -= end - start;
+    }
+  }
+
+  // The same a cell at a time, where every lookup is a load of its own:
+  // the corners at the right of one cell are those at the left of the next,
+  // and the layers share all lookups but the last, so each column of corners
+  // is worked out once.
+  static void FillHashColumns(uint32_t (*tables)[kNoiseRowHashCells], int layers, int cell_y,
+                              int first, int count) {
+    const int32_t* const p = g_noise_permutation;
+    const uint32_t* const keys = KeysOfPermutation().keys;
     // The corners (0, 0) and (0, 1) of a column, then (1, 0) and (1, 1).
     uint32_t left[3][2], right[3][2];
     const auto column = [&](int cell_x, uint32_t(*corners)[2]) {
       const int a = p[cell_x] + cell_y, near = p[a], far = p[a + 1];
       for (int layer = 0; layer < layers; ++layer) {
-        corners[layer][0] = p[near + layer] & 15;
-        corners[layer][1] = p[far + layer] & 15;
+        corners[layer][0] = keys[near + layer];
+        corners[layer][1] = keys[far + layer];
       }
     };
-    column(static_cast<int>(first & 255), left);
-    for (int64_t c = first; c <= last; ++c) {
-      const int cell_x = static_cast<int>(c & 255);
+    column(first, left);
+    for (int c = first; c < first + count; ++c) {
+      const int cell_x = c & 255;
       column(cell_x + 1, right);
       for (int layer = 0; layer < layers; ++layer) {
         tables[layer][cell_x] =
@@ -227,8 +310,8 @@ struct NoiseRowKernel {
       if (highest[lane] > x_max) x_max = highest[lane];
     }
 
-    uint32_t own_tables[3][256];
-    const uint32_t(*tables)[256];
+    uint32_t own_tables[3][kNoiseRowHashCells];
+    const uint32_t(*tables)[kNoiseRowHashCells];
     float y = row.y, amplitude = 1.0f, weight = 0.0f;
     for (int octave = 0; octave < row.octaves; ++octave) {
       const Lattice lattice_y = Split(Splat(y));
@@ -254,7 +337,7 @@ struct NoiseRowKernel {
       const ScalarGradTerms near = MakeScalarGradTerms(lattice_y.fractions[0]);
       const ScalarGradTerms far = MakeScalarGradTerms(lattice_y.fractions[0] - 1.0f);
       GradTerms near_terms{}, far_terms{};
-      if constexpr (Isa::kPermutes) {
+      if constexpr (Isa::kLookupBits > 0) {
         near_terms = MakeGradTerms(near);
         far_terms = MakeGradTerms(far);
       }
@@ -283,12 +366,12 @@ struct NoiseRowKernel {
             c10 = CellGrad(cell, 1, fx1);
             c01 = CellGrad(cell, 2, fx);
             c11 = CellGrad(cell, 3, fx1);
-          } else if constexpr (Isa::kPermutes) {
-            const Ints h = Isa::Gather(tables[layer], lattice_x.cells);
-            c00 = Grad(h & 15, fx, near_terms);
-            c10 = Grad((h >> 8) & 15, fx1, near_terms);
-            c01 = Grad((h >> 16) & 15, fx, far_terms);
-            c11 = Grad((h >> 24) & 15, fx1, far_terms);
+          } else if constexpr (Isa::kLookupBits > 0) {
+            const Ints keys = Isa::Gather(tables[layer], lattice_x.cells);
+            c00 = Grad(keys, fx, near_terms);
+            c10 = Grad(keys >> 8, fx1, near_terms);
+            c01 = Grad(keys >> 16, fx, far_terms);
+            c11 = Grad(keys >> 24, fx1, far_terms);
           } else {
             const Ints h = Isa::Gather(tables[layer], lattice_x.cells);
             c00 = Grad(h & 15, fx, fy);

@@ -24,6 +24,9 @@
 // widest variant can read and write whole vectors past the last point.
 constexpr int kNoiseRowPadding = 16;
 
+// The cells of a lattice row, and room past them for the widest vector.
+constexpr int kNoiseRowHashCells = 256 + kNoiseRowPadding;
+
 // The cell hashes of the rows before, kept by the caller from row to row:
 // neighbouring rows mostly lie in the same lattice row at the low octaves,
 // and then share them. One for each sequence of rows with the same x.
@@ -33,7 +36,7 @@ struct NoiseRowMemo {
     int cell_y = -1;  // none yet
     int layers = 0;
     int64_t lo = 0, hi = -1;
-    uint32_t tables[3][256];
+    uint32_t tables[3][kNoiseRowHashCells];
   };
   Hashes hashes[kOctaves];
 };

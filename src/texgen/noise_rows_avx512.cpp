@@ -16,10 +16,11 @@ struct Avx512 {
     TABLETOP_OPAQUE(v);
     return v;
   }
-  static constexpr bool kPermutes = true;
-  typedef __m512i Table16;
-  static Table16 MakeTable16(const uint32_t* entries) { return _mm512_loadu_si512(entries); }
-  static Ints Lookup16(Table16 table, Ints indices) {
+  static constexpr bool kGathers = true;
+  static constexpr int kLookupBits = 4;
+  typedef __m512i Table;
+  static Table MakeTable(const uint32_t* entries) { return _mm512_loadu_si512(entries); }
+  static Ints Lookup(Table table, Ints indices) {
     return (Ints)_mm512_mask_permutexvar_epi32(table, 0xFFFF, (__m512i)indices, table);
   }
   static bool AllTrue(Ints mask) {

@@ -26,10 +26,11 @@ struct Baseline {
     TABLETOP_OPAQUE(v);
     return v;
   }
-  static constexpr bool kPermutes = false;
-  struct Table16 {};
-  static Table16 MakeTable16(const uint32_t*) { return {}; }
-  static Ints Lookup16(Table16, Ints indices) { return indices; }
+  static constexpr bool kGathers = false;
+  static constexpr int kLookupBits = 0;
+  struct Table {};
+  static Table MakeTable(const uint32_t*) { return {}; }
+  static Ints Lookup(Table, Ints indices) { return indices; }
   static bool AllTrue(Ints mask) {
 #if defined(__SSE2__)
     return _mm_movemask_ps((__m128)mask) == 15;

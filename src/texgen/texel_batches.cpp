@@ -1,5 +1,7 @@
 #include "texgen/texel_batches.h"
 
+#include "texgen/texel_formulas.h"
+
 namespace {
 
 enum class Pattern { kPaper, kWood, kStandCircle };
@@ -87,14 +89,20 @@ void TexelRowBatch::Sample(TexelFunction generator, NoiseRowFunction noise, cons
       const float y = kWoodRepeats * t;
       Noise(noise, x_, y, kWoodDistortion, 3, 0);
       Noise(noise, x_, y, kWoodBlotches, 1, 3);
-      // The radius and the wave in place of the distortion's x and y.
-      std::vector<float>& radii = noise_[0];
-      std::vector<float>& waves = noise_[1];
+      // The radius and the wave in place of the distortion's x and y. Each
+      // step is a loop of its own over arrays that do not overlap, so that
+      // the compiler takes several texels at once where it can (all but the
+      // sine).
+      float* __restrict radii = noise_[0].data();
+      float* __restrict waves = noise_[1].data();
+      const float* __restrict distortion_z = noise_[2].data();
+      const float* __restrict blotches = noise_[3].data();
+      const float* __restrict x = x_.data();
       for (int i = 0; i < count; ++i) {
-        radii[i] = WoodRingRadius(x_[i], y, {noise_[0][i], noise_[1][i], noise_[2][i]});
+        radii[i] = WoodRingRadius(x[i], y, {radii[i], waves[i], distortion_z[i]});
       }
       for (int i = 0; i < count; ++i) waves[i] = WoodRingWave(radii[i]);
-      for (int i = 0; i < count; ++i) colours[i] = WoodFromRingWave(waves[i], noise_[3][i]);
+      for (int i = 0; i < count; ++i) colours[i] = WoodFromRingWave(waves[i], blotches[i]);
       break;
     }
     case Pattern::kStandCircle:

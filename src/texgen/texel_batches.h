@@ -16,7 +16,7 @@ NoiseRowFunction RowNoiseOf(SamplingPath path);
 
 // The start-up generators of texels.h a row of texels at a time: the noise of
 // the whole row from a row variant of noise_rows.h, then each texel's colour
-// from its ...FromNoise form (texels.h), so that every texel is the float the
+// from its ...FromNoise form (texel_formulas.h), so that every texel is the float the
 // generator gives on its own. Keeps its scratch arrays from row to row.
 class TexelRowBatch {
  public:

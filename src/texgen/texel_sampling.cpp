@@ -8,15 +8,21 @@
 
 namespace {
 
-// Each value clamped to 0..1 (a NaN fails value >= 0 and becomes 0), times
-// 255, truncated. Without branches or aliasing, so that the compiler
-// converts whole vectors at once.
-void ToBytes(const float* __restrict values, std::size_t count, unsigned char* __restrict bytes) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const float value = values[i];
-    const float at_most_one = value > 1.0f ? 1.0f : value;
-    const float clamped = value >= 0.0f ? at_most_one : 0.0f;
-    bytes[i] = static_cast<unsigned char>(static_cast<int32_t>(clamped * 255.0f));
+// Each component clamped to 0..1 (a NaN fails value >= 0 and becomes 0),
+// times 255, truncated. Without branches or aliasing, so that the compiler
+// converts a whole colour, or several, at once.
+unsigned char ToByte(float value) {
+  const float at_most_one = value > 1.0f ? 1.0f : value;
+  const float clamped = value >= 0.0f ? at_most_one : 0.0f;
+  return static_cast<unsigned char>(static_cast<int32_t>(clamped * 255.0f));
+}
+
+void ToBytes(const Color4* __restrict colours, std::size_t count, unsigned char* __restrict bytes) {
+  for (std::size_t i = 0; i < count; ++i, bytes += 4) {
+    bytes[0] = ToByte(colours[i].r);
+    bytes[1] = ToByte(colours[i].g);
+    bytes[2] = ToByte(colours[i].b);
+    bytes[3] = ToByte(colours[i].a);
   }
 }
 
@@ -30,32 +36,24 @@ void Fill(SamplingPath path, int width, int height, TexelFunction generator, uns
   TexelRowBatch batch;
   std::vector<float> s(width);
   std::vector<Color4> colours(width);
-  std::vector<float> components(static_cast<std::size_t>(width) * 4);
   const float ds = 1.0f / static_cast<float>(width);
   const float dt = 1.0f / static_cast<float>(height);
-  // Running sums, exact for the power-of-two sizes in use.
+  // Running sums, exact for the power-of-two sizes in use; every row has the
+  // same s.
+  float s_i = ds / 2.0f;
+  for (float& at : s) {
+    at = s_i;
+    s_i += ds;
+  }
   float t = dt / 2.0f;
   for (int j = 0; j < height; ++j) {
-    float s_i = ds / 2.0f;
-    for (float& at : s) {
-      at = s_i;
-      s_i += ds;
-    }
     if (in_rows) {
       batch.Sample(generator, noise, s.data(), width, t, colours.data());
     } else {
       for (int i = 0; i < width; ++i) colours[i] = generator(s[i], t);
     }
-    // Laid out as the bytes, so that the conversion runs on whole vectors.
-    float* component = components.data();
-    for (const Color4& colour : colours) {
-      *component++ = colour.r;
-      *component++ = colour.g;
-      *component++ = colour.b;
-      *component++ = colour.a;
-    }
-    ToBytes(components.data(), components.size(), out);
-    out += components.size();
+    ToBytes(colours.data(), colours.size(), out);
+    out += colours.size() * 4;
     t += dt;
   }
 }

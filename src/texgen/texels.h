@@ -40,11 +40,9 @@ Color4 GreenCircleTexel(float s, float t);
 Color4 BlueCircleTexel(float s, float t);
 Color4 YellowCircleTexel(float s, float t);
 
-// The same generators split at their noise, for the sampler that works the
-// noise out for a whole row of texels at once (texel_batches.h). Each
-// generator is its ...FromNoise form (the wood's three steps) given the
-// octave sums named here, taken on the plane z = 0 (z = 0, 1, 2 for the
-// wood's distortion) at the generator's noise coordinates.
+// The noise of the generators: octave sums (FractalNoise2D and
+// FractalNoiseVector, noise.h) with these settings, at the coordinates named
+// below. texel_formulas.h has the rest of each generator.
 struct OctaveSettings {
   float scale;
   int octaves;
@@ -53,22 +51,15 @@ struct OctaveSettings {
 
 // Paper: the grain at (s, t).
 constexpr OctaveSettings kPaperGrain = {1000.0f, 3, 0.7f};
-Color4 PaperFromNoise(float s, float t, float grain);
 
 // Wood: x = 4s and y = 4t; the distortion of its rings is three octave sums
-// at (x, y), the blotches one more. In three steps, each of which a row
-// takes for all its texels before the next: the radius of the point within
-// the log, the rings' wave there (a sine), the colour.
+// at (x, y), the blotches one more.
 constexpr float kWoodRepeats = 4.0f;
 constexpr OctaveSettings kWoodDistortion = {1.0f, 4, 0.2f};
 constexpr OctaveSettings kWoodBlotches = {10.0f, 5, 0.9f};
-float WoodRingRadius(float x, float y, Vector3 distortion);
-float WoodRingWave(float radius);
-Color4 WoodFromRingWave(float wave, float blotches);
 
 // Stand circle: the grain at (s - 0.5, t - 0.5).
 constexpr float kCircleCentre = 0.5f;
 constexpr OctaveSettings kCircleGrain = {125.0f, 3, 0.7f};
-Color4 StandCircleFromNoise(float s, float t, Color4 inner, float grain);
 
 #endif

@@ -180,6 +180,10 @@ std::vector<RowCase> RowCases() {
       {"one point", {0.3f}, 0.6f},
       {"one cell, 40 points", Ramp(3.01f, 0.02f, 40), 1.5f},
       {"two points a cell, 17", Ramp(-2.3f, 0.5f, 17), -0.75f},
+      // Every cell of a lattice row, so every hash at every corner, on the
+      // lattice and between.
+      {"all 256 cells, on a lattice row", Ramp(-0.3f, 0.61f, 430), 3.0f},
+      {"all 256 cells", Ramp(0.2f, 0.61f, 430), -41.7f},
       {"across the wrap at 256", Ramp(250.0f, 0.9f, 21), 255.5f},
       {"negative, a cell and more apart", Ramp(-700.0f, 3.7f, 33), -13.2f},
       {"falling", Ramp(10.0f, -0.3f, 19), 0.125f},
