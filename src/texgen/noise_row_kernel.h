@@ -2,10 +2,11 @@
 #define TABLETOP_TEXGEN_NOISE_ROW_KERNEL_H
 
 // The body of the row variants of noise_rows.h, over the vector type of one
-// instruction set. Isa has: kWidth, the lane count; the GCC vector types
-// Floats, Ints and Bits of that many float, int32_t and uint32_t lanes; and
-// Opaque(Floats), which keeps a product from being fused with the sum that
-// takes it (noise_lanes.h); Gather(table, indices), the lanes
+// instruction set. Isa has what RowLanes gives (below): kWidth, the lane
+// count; the GCC vector types Floats, Ints and Bits of that many float,
+// int32_t and uint32_t lanes; and Opaque(Floats), which keeps a product from
+// being fused with the sum that takes it (noise_lanes.h). It adds
+// Gather(table, indices), the lanes
 // table[indices[i]]; kLookupBits, 0 where it has no cheap lookup into a
 // table of a few entries, else 3 (eight entries) or 4 (sixteen), and then
 // the type Table with MakeTable(const uint32_t[16]), which takes the first
@@ -27,7 +28,26 @@
 #include <cstring>
 
 #include "texgen/noise.h"
+#include "texgen/noise_lanes.h"
 #include "texgen/noise_rows.h"
+
+namespace {
+
+// The lane types of a variant's Isa, which derives from it. In an anonymous
+// namespace, as the Isa is: each variant's file has its own copy.
+template <int Width>
+struct RowLanes {
+  static constexpr int kWidth = Width;
+  typedef float Floats __attribute__((vector_size(4 * Width)));
+  typedef int32_t Ints __attribute__((vector_size(4 * Width)));
+  typedef uint32_t Bits __attribute__((vector_size(4 * Width)));
+  static Floats Opaque(Floats v) {
+    TABLETOP_OPAQUE(v);
+    return v;
+  }
+};
+
+}  // namespace
 
 template <typename Isa>
 struct NoiseRowKernel {

@@ -2,20 +2,11 @@
 
 #include <immintrin.h>
 
-#include "texgen/noise_lanes.h"
 #include "texgen/noise_row_kernel.h"
 
 namespace {
 
-struct Avx2 {
-  static constexpr int kWidth = 8;
-  typedef float Floats __attribute__((vector_size(4 * kWidth)));
-  typedef int32_t Ints __attribute__((vector_size(4 * kWidth)));
-  typedef uint32_t Bits __attribute__((vector_size(4 * kWidth)));
-  static Floats Opaque(Floats v) {
-    TABLETOP_OPAQUE(v);
-    return v;
-  }
+struct Avx2 : RowLanes<8> {
   static constexpr bool kGathers = true;
   static constexpr int kLookupBits = 3;
   typedef __m256i Table;

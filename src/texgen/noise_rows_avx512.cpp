@@ -2,20 +2,11 @@
 
 #include <immintrin.h>
 
-#include "texgen/noise_lanes.h"
 #include "texgen/noise_row_kernel.h"
 
 namespace {
 
-struct Avx512 {
-  static constexpr int kWidth = 16;
-  typedef float Floats __attribute__((vector_size(4 * kWidth)));
-  typedef int32_t Ints __attribute__((vector_size(4 * kWidth)));
-  typedef uint32_t Bits __attribute__((vector_size(4 * kWidth)));
-  static Floats Opaque(Floats v) {
-    TABLETOP_OPAQUE(v);
-    return v;
-  }
+struct Avx512 : RowLanes<16> {
   static constexpr bool kGathers = true;
   static constexpr int kLookupBits = 4;
   typedef __m512i Table;

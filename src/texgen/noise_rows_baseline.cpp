@@ -12,20 +12,11 @@
 #include <arm_neon.h>
 #endif
 
-#include "texgen/noise_lanes.h"
 #include "texgen/noise_row_kernel.h"
 
 namespace {
 
-struct Baseline {
-  static constexpr int kWidth = 4;
-  typedef float Floats __attribute__((vector_size(4 * kWidth)));
-  typedef int32_t Ints __attribute__((vector_size(4 * kWidth)));
-  typedef uint32_t Bits __attribute__((vector_size(4 * kWidth)));
-  static Floats Opaque(Floats v) {
-    TABLETOP_OPAQUE(v);
-    return v;
-  }
+struct Baseline : RowLanes<4> {
   static constexpr bool kGathers = false;
   static constexpr int kLookupBits = 0;
   struct Table {};

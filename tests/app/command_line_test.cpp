@@ -30,15 +30,33 @@ std::string NotANumber(const char* value, const char* option) {
          "' is not a number\n";
 }
 
+// Words to play with: the values and the error lines they leave; the
+// other settings stay at their defaults.
+struct PlayCase {
+  std::vector<const char*> words;
+  int space, house, size;
+  std::vector<std::string> errors;
+};
+
+void ExpectPlay(const PlayCase& c) {
+  std::string line;
+  for (const char* w : c.words) line += std::string(w) + " ";
+  SCOPED_TRACE(line);
+  const Parsed parsed = Parse(c.words);
+  EXPECT_EQ(parsed.config.house_space, c.space);
+  EXPECT_EQ(parsed.config.house_size, c.house);
+  EXPECT_EQ(parsed.config.board_size, c.size);
+  EXPECT_EQ(parsed.errors, c.errors);
+  EXPECT_EQ(parsed.action, StartAction::PLAY);
+  EXPECT_FALSE(parsed.show_controls);
+  EXPECT_EQ(parsed.config.field_gap, 0.01f);
+  EXPECT_EQ(parsed.config.board_margin, 0.05f);
+}
+
 }  // namespace
 
 TEST(ParseCommandLine, Cases) {
-  struct Case {
-    std::vector<const char*> words;
-    int space, house, size;
-    std::vector<std::string> errors;
-  };
-  const Case cases[] = {
+  const PlayCase cases[] = {
       {{}, 4, 2, 11, {}},
       {{"--board-size", "13", "--board-size", "9"}, 4, 2, 9, {}},
       // The word after an option is its value, whatever it looks like.
@@ -62,20 +80,7 @@ TEST(ParseCommandLine, Cases) {
        4, 3, 11,
        {"error: argument '--board-size' must be followed by value\n"}},
   };
-  for (const Case& c : cases) {
-    std::string line;
-    for (const char* w : c.words) line += std::string(w) + " ";
-    SCOPED_TRACE(line);
-    const Parsed parsed = Parse(c.words);
-    EXPECT_EQ(parsed.config.house_space, c.space);
-    EXPECT_EQ(parsed.config.house_size, c.house);
-    EXPECT_EQ(parsed.config.board_size, c.size);
-    EXPECT_EQ(parsed.errors, c.errors);
-    EXPECT_EQ(parsed.action, StartAction::PLAY);
-    EXPECT_FALSE(parsed.show_controls);
-    EXPECT_EQ(parsed.config.field_gap, 0.01f);
-    EXPECT_EQ(parsed.config.board_margin, 0.05f);
-  }
+  for (const PlayCase& c : cases) ExpectPlay(c);
 }
 
 TEST(ParseCommandLine, RefusesValuesOutsideTheDomainAndKeepsThePreviousValue) {
@@ -112,12 +117,7 @@ TEST(ParseCommandLine, RefusesValuesOutsideTheDomainAndKeepsThePreviousValue) {
 // own message, and the value read before stays; digits followed by other
 // characters still count, as atol reads them.
 TEST(ParseCommandLine, RefusesAValueThatIsNoNumber) {
-  struct Case {
-    std::vector<const char*> words;
-    int space, house, size;
-    std::vector<std::string> errors;
-  };
-  const Case cases[] = {
+  const PlayCase cases[] = {
       {{"--board-size", "abc"}, 4, 2, 11, {NotANumber("abc", "--board-size")}},
       {{"--house-size", "3", "--house-size", "abc"}, 4, 3, 11, {NotANumber("abc", "--house-size")}},
       {{"--house-space", "x1"}, 4, 2, 11, {NotANumber("x1", "--house-space")}},
@@ -135,16 +135,7 @@ TEST(ParseCommandLine, RefusesAValueThatIsNoNumber) {
       // Later words are read on.
       {{"--board-size", "abc", "--board-size", "7"}, 4, 2, 7, {NotANumber("abc", "--board-size")}},
   };
-  for (const Case& c : cases) {
-    std::string line;
-    for (const char* w : c.words) line += std::string(w) + " ";
-    SCOPED_TRACE(line);
-    const Parsed parsed = Parse(c.words);
-    EXPECT_EQ(parsed.config.house_space, c.space);
-    EXPECT_EQ(parsed.config.house_size, c.house);
-    EXPECT_EQ(parsed.config.board_size, c.size);
-    EXPECT_EQ(parsed.errors, c.errors);
-  }
+  for (const PlayCase& c : cases) ExpectPlay(c);
 }
 
 // --help, -h and --version are answered instead of playing, wherever they

@@ -138,20 +138,10 @@ read -r from_x from_y < <("$board_pixel" "${house[0]}" 0 "${house[1]}")
 read -r to_x to_y < <("$board_pixel" "${start_field[0]}" 0 "${start_field[1]}")
 read -r body_x body_y < <("$board_pixel" "${start_field[0]}" "$BODY_HALF_HEIGHT" "${start_field[1]}")
 read -r house_body_x house_body_y < <("$board_pixel" "${house[0]}" "$BODY_HALF_HEIGHT" "${house[1]}")
-xdotool mousemove --window "$window" "$from_x" "$from_y"
-sleep 0.3
-xdotool mousedown 1
-sleep 0.3
-for i in 1 2 3 4 5 6 7 8 9 10; do
-  xdotool mousemove --window "$window" $((from_x + (to_x - from_x) * i / 10)) \
-    $((from_y + (to_y - from_y) * i / 10))
-  sleep 0.1
-  if [ "$i" = 5 ]; then
-    xdotool click 4; sleep 0.3; xdotool click 5; sleep 0.3
-  fi
-done
-sleep 0.3
-xdotool mouseup 1
+notch_in_and_out() {
+  xdotool click 4; sleep 0.3; xdotool click 5; sleep 0.3
+}
+drag_left "$window" "$from_x" "$from_y" "$to_x" "$to_y" notch_in_and_out
 screenshot "$work/dragged.png"
 red_figure_at "$work/dragged.png" "$body_x" "$body_y" ||
   fail "the figure did not reach the start field across the notches ($(colour_at "$work/dragged.png" "$body_x" "$body_y"))"

@@ -111,10 +111,11 @@ check_first_frame() {
   return "$failed"
 }
 
-# drag_left WINDOW FROM_X FROM_Y TO_X TO_Y: a left drag in ten steps, as a
-# hand moves.
+# drag_left WINDOW FROM_X FROM_Y TO_X TO_Y [MIDWAY...]: a left drag in ten
+# steps, as a hand moves; the command MIDWAY, if given, runs after the fifth.
 drag_left() {
   local window=$1 from_x=$2 from_y=$3 to_x=$4 to_y=$5 i
+  shift 5
   xdotool mousemove --window "$window" "$from_x" "$from_y"
   sleep 0.3
   xdotool mousedown 1
@@ -123,6 +124,7 @@ drag_left() {
     xdotool mousemove --window "$window" $((from_x + (to_x - from_x) * i / 10)) \
       $((from_y + (to_y - from_y) * i / 10))
     sleep 0.1
+    if [ "$i" = 5 ] && [ $# -gt 0 ]; then "$@"; fi
   done
   sleep 0.3
   xdotool mouseup 1
