@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "app/game_state.h"
 #include "gl/gl_headers.h"
 #include "gl/gl_state.h"
+#include "panel_words.h"
 #include "tabletop_session.h"
 
 namespace {
@@ -72,13 +72,6 @@ Matrices CurrentMatrices() {
 bool Inside(const PanelLayout& box, int x, int y) {
   return x >= box.left && x < box.left + box.width && y >= box.bottom &&
          y < box.bottom + box.height;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream stream(text);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
 }
 
 }  // namespace
@@ -192,19 +185,12 @@ TEST_F(ControlsPanelGL, F1AsksForAFrame) {
 // With the real bitmap fonts: every word of the controls fits, from the
 // smallest window the panel is made for to a large screen.
 TEST_F(ControlsPanelGL, EveryWordShowsAtEveryWindowSize) {
-  std::vector<std::string> words;
-  for (const std::string& line : ControlsLines()) {
-    for (const std::string& word : Words(line)) words.push_back(word);
-  }
+  const std::vector<std::string> words = WordsOfLines(ControlsLines());
   const int sizes[][2] = {{200, 150}, {260, 200}, {400, 300}, {640, 480},
                           {1024, 768}, {1920, 1080}, {2560, 1440}};
   for (const auto& size : sizes) {
     const PanelLayout layout = LayoutControlsPanelInWindow(size[0], size[1]);
-    std::vector<std::string> shown;
-    for (const PanelLine& line : layout.lines) {
-      for (const std::string& word : Words(line.text)) shown.push_back(word);
-    }
-    EXPECT_EQ(shown, words) << size[0] << "x" << size[1];
+    EXPECT_EQ(WordsShown(layout), words) << size[0] << "x" << size[1];
     EXPECT_GE(layout.bottom, 0) << size[0] << "x" << size[1];
     EXPECT_LE(layout.left + layout.width, size[0]) << size[0] << "x" << size[1];
   }

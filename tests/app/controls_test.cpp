@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/controls_panel.h"
 #include "app/usage.h"
+#include "panel_words.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ PanelFont FixedFont(int advance, int line_height) {
   return PanelFont{line_height, line_height / 4, [advance](const std::string& text) {
                      return advance * static_cast<int>(text.size());
                    }};
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream stream(text);
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;) words.push_back(word);
-  return words;
 }
 
 }  // namespace
@@ -99,10 +93,7 @@ TEST(ControlsPanel, ShownAndHiddenByKeysAndButtons) {
 TEST(ControlsPanelLayout, ShowsEveryWordInsideTheWindowAtEverySize) {
   const std::vector<PanelFont> fonts = {FixedFont(10, 22), FixedFont(7, 15), FixedFont(5, 11)};
   const std::vector<std::string> lines = ControlsLines();
-  std::vector<std::string> all_words;
-  for (const std::string& line : lines) {
-    for (const std::string& word : Words(line)) all_words.push_back(word);
-  }
+  const std::vector<std::string> all_words = WordsOfLines(lines);
   const int sizes[][2] = {{200, 150}, {240, 180}, {320, 240}, {640, 480},
                           {800, 200}, {1024, 768}, {1920, 1080}, {3840, 2160}};
   for (const auto& size : sizes) {
@@ -111,15 +102,13 @@ TEST(ControlsPanelLayout, ShowsEveryWordInsideTheWindowAtEverySize) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     const PanelLayout layout = LayoutControlsPanel(lines, fonts, width, height);
     const PanelFont& font = fonts[layout.font];
-    std::vector<std::string> shown;
     for (const PanelLine& line : layout.lines) {
-      for (const std::string& word : Words(line.text)) shown.push_back(word);
       EXPECT_GE(line.x, layout.left);
       EXPECT_LE(line.x + font.width(line.text), layout.left + layout.width);
       EXPECT_GE(line.baseline - font.descent, layout.bottom);
       EXPECT_LE(line.baseline - font.descent + font.line_height, layout.bottom + layout.height);
     }
-    EXPECT_EQ(shown, all_words);
+    EXPECT_EQ(WordsShown(layout), all_words);
     EXPECT_GE(layout.left, 0);
     EXPECT_GE(layout.bottom, 0);
     EXPECT_LE(layout.left + layout.width, width);
