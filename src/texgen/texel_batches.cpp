@@ -76,6 +76,8 @@ void TexelRowBatch::Noise(NoiseRowFunction noise, const std::vector<float>& xs, 
 
 void TexelRowBatch::Sample(TexelFunction generator, NoiseRowFunction noise, const float* s,
                            int count, float t, Color4* colours) {
+  // The padding repeats the last point, which an empty row has not.
+  if (count < 1) return;
   const KnownGenerator& known = *Find(generator);
   x_.resize(count);
   switch (known.pattern) {

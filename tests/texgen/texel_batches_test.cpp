@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -127,6 +128,26 @@ TEST(SamplingPaths, PathsThisProcessorCannotRunAreRefused) {
     EXPECT_FALSE(SampleTexelsOn(path, 4, 4, PaperTexel, pixels)) << SamplingPathName(path);
     EXPECT_TRUE(pixels.empty());
     EXPECT_EQ(RowNoiseOf(path), nullptr);
+  }
+}
+
+// An empty row reads and writes nothing, and the batch goes on as before.
+TEST(TexelRowBatch, AnEmptyRowIsNoWork) {
+  const Color4 untouched{-1.0f, -2.0f, -3.0f, -4.0f};
+  for (SamplingPath path : RowPaths()) {
+    for (std::size_t g = 0; g < std::size(kGenerators); ++g) {
+      const TexelFunction generator = kGenerators[g];
+      TexelRowBatch batch;
+      const float s = 0.25f;
+      Color4 colour = untouched;
+      batch.Sample(generator, RowNoiseOf(path), &s, 0, 0.75f, &colour);
+      EXPECT_EQ(std::memcmp(&colour, &untouched, sizeof colour), 0)
+          << SamplingPathName(path) << ", generator " << g;
+      batch.Sample(generator, RowNoiseOf(path), &s, 1, 0.75f, &colour);
+      const Color4 alone = generator(s, 0.75f);
+      EXPECT_EQ(std::memcmp(&colour, &alone, sizeof colour), 0)
+          << SamplingPathName(path) << ", generator " << g;
+    }
   }
 }
 
