@@ -89,7 +89,8 @@ TEST(SamplingPaths, EveryPathGivesTheBytesOfOneTexelAtATime) {
     int width, height;
   } sizes[] = {{1, 1}, {3, 5}, {17, 9}, {31, 2}, {1, 40}, {45, 3}, {600, 2}, {64, 64}};
   for (const auto& size : sizes) {
-    for (TexelFunction generator : kGenerators) {
+    for (std::size_t g = 0; g < std::size(kGenerators); ++g) {
+      const TexelFunction generator = kGenerators[g];
       std::vector<unsigned char> expected;
       ASSERT_TRUE(
           SampleTexelsOn(SamplingPath::kOneByOne, size.width, size.height, generator, expected));
@@ -100,7 +101,7 @@ TEST(SamplingPaths, EveryPathGivesTheBytesOfOneTexelAtATime) {
         const auto mismatch = std::mismatch(pixels.begin(), pixels.end(), expected.begin());
         EXPECT_TRUE(mismatch.first == pixels.end())
             << SamplingPathName(path) << ", " << size.width << " by " << size.height
-            << ", generator " << (&generator - kGenerators) << ": first different byte "
+            << ", generator " << g << ": first different byte "
             << (mismatch.first - pixels.begin());
       }
     }
@@ -118,14 +119,22 @@ TEST(SamplingPaths, OneByOneFirstAndTheFastestLast) {
   }
 }
 
-// A path this processor cannot run is refused, not tried.
+// A path this processor cannot run is refused, not tried; so is a value
+// beyond the known paths, which every processor sees.
 TEST(SamplingPaths, PathsThisProcessorCannotRunAreRefused) {
   const std::vector<SamplingPath> runnable = RunnableSamplingPaths();
+  std::vector<SamplingPath> refused = {static_cast<SamplingPath>(4), static_cast<SamplingPath>(-1)};
   for (SamplingPath path : {SamplingPath::kOneByOne, SamplingPath::kBaseline, SamplingPath::kAvx2,
                             SamplingPath::kAvx512}) {
-    if (std::find(runnable.begin(), runnable.end(), path) != runnable.end()) continue;
+    if (std::find(runnable.begin(), runnable.end(), path) == runnable.end()) {
+      refused.push_back(path);
+    }
+  }
+  for (SamplingPath path : refused) {
+    SCOPED_TRACE(testing::Message() << SamplingPathName(path) << " (" << static_cast<int>(path)
+                                    << ")");
     std::vector<unsigned char> pixels(8, 1);
-    EXPECT_FALSE(SampleTexelsOn(path, 4, 4, PaperTexel, pixels)) << SamplingPathName(path);
+    EXPECT_FALSE(SampleTexelsOn(path, 4, 4, PaperTexel, pixels));
     EXPECT_TRUE(pixels.empty());
     EXPECT_EQ(RowNoiseOf(path), nullptr);
   }
