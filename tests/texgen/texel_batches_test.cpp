@@ -146,13 +146,13 @@ TEST(TexelRowBatch, AnEmptyRowIsNoWork) {
   for (SamplingPath path : RowPaths()) {
     for (std::size_t g = 0; g < std::size(kGenerators); ++g) {
       const TexelFunction generator = kGenerators[g];
-      TexelRowBatch batch;
+      TexelRowBatch batch(generator, RowNoiseOf(path));
       const float s = 0.25f;
       Color4 colour = untouched;
-      batch.Sample(generator, RowNoiseOf(path), &s, 0, 0.75f, &colour);
+      batch.Sample(&s, 0, 0.75f, &colour);
       EXPECT_EQ(std::memcmp(&colour, &untouched, sizeof colour), 0)
           << SamplingPathName(path) << ", generator " << g;
-      batch.Sample(generator, RowNoiseOf(path), &s, 1, 0.75f, &colour);
+      batch.Sample(&s, 1, 0.75f, &colour);
       const Color4 alone = generator(s, 0.75f);
       EXPECT_EQ(std::memcmp(&colour, &alone, sizeof colour), 0)
           << SamplingPathName(path) << ", generator " << g;
