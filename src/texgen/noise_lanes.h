@@ -24,15 +24,19 @@
 // Opaque(value) returns the value, computed and rounded to its type, and
 // keeps the compiler from fusing the operation that produced it with the one
 // that uses it. The C and C++ standards let a compiler contract a * b + c into
-// one fused multiply-add, which skips the rounding of the product; GCC does so
-// in its GNU modes and with -ffp-contract=fast, Clang with -ffp-contract=fast,
-// whenever the target has FMA. The noise wraps every product that is added to
-// something in Opaque, so its bits do not depend on the flags a build uses. A
-// flag in our own build (-ffp-contract=off) would not hold against a
-// packager's flags, and Clang ignores the FP_CONTRACT pragma under
-// -ffp-contract=fast. The empty asm costs no instruction: the value only has
-// to be in a register of its kind. (-ffast-math, which lets the compiler
-// reorder float arithmetic at will, is beyond what bit-exact code can hold.)
+// one fused multiply-add, which skips the rounding of the product; whenever
+// the target has FMA, GCC does so by default in C++ (in C in its GNU modes),
+// and Clang within an expression by default and across them with
+// -ffp-contract=fast. The noise wraps every product that is added to
+// something in Opaque, so its bits do not depend on the flags a build uses.
+// Our build passes -ffp-contract=off to every file (the top CMakeLists), after
+// a packager's CXXFLAGS, so that it holds against them; the noise does not
+// lean on it all the same, as it must keep its bits in any build of these
+// sources (a test builds it fusing, with FMA where the processor has it), and
+// Clang ignores the FP_CONTRACT pragma under -ffp-contract=fast. The empty asm
+// costs no instruction: the value only has to be in a register of its kind.
+// (-ffast-math, which lets the compiler reorder float arithmetic at will, is
+// beyond what bit-exact code can hold.)
 #if defined(__GNUC__) && defined(__SSE__)
 #define TABLETOP_OPAQUE(value) __asm__("" : "+x"(value))
 #elif defined(__GNUC__) && (defined(__aarch64__) || defined(__ARM_NEON))

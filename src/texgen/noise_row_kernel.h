@@ -347,9 +347,11 @@ struct NoiseRowKernel {
         tables = own_tables;
       } else {
         NoiseRowMemo::Hashes& kept = row.memo->hashes[octave];
-        if (kept.cell_y != cell_y || kept.layers < row.layers || kept.lo > lo || kept.hi < hi) {
+        if (kept.cell_y != cell_y || kept.keys != kKeys || kept.layers < row.layers ||
+            kept.lo > lo || kept.hi < hi) {
           FillHashes(kept.tables, row.layers, cell_y, lo, hi);
-          kept.cell_y = cell_y, kept.layers = row.layers, kept.lo = lo, kept.hi = hi;
+          kept.cell_y = cell_y, kept.keys = kKeys, kept.layers = row.layers;
+          kept.lo = lo, kept.hi = hi;
         }
         tables = kept.tables;
       }

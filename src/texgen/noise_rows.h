@@ -34,6 +34,9 @@ struct NoiseRowMemo {
   static constexpr int kOctaves = 8;
   struct Hashes {
     int cell_y = -1;  // none yet
+    // How many keys the format of the tables has, which differs between the
+    // variants (noise_row_kernel.h): a variant reads only tables in its own.
+    uint32_t keys = 0;
     int layers = 0;
     int64_t lo = 0, hi = -1;
     uint32_t tables[3][kNoiseRowHashCells];

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Lookup and Gather take the masked intrinsics with every lane set: the plain
+// ones give the same lanes, but GCC 12 builds them on an undefined vector and
+// warns that it may be used uninitialised.
 struct Avx512 : RowLanes<16> {
   static constexpr bool kGathers = true;
   static constexpr int kLookupBits = 4;

@@ -6,11 +6,17 @@ namespace {
 
 enum class Pattern { kPaper, kWood, kStandCircle };
 
-const struct KnownGenerator {
+}  // namespace
+
+struct TexelRowBatch::Known {
   TexelFunction generator;
   Pattern pattern;
   Color4 inner;  // of a stand circle
-} kKnownGenerators[] = {
+};
+
+namespace {
+
+const TexelRowBatch::Known kKnownGenerators[] = {
     {PaperTexel, Pattern::kPaper, {}},
     {WoodTexel, Pattern::kWood, {}},
     {NeutralCircleTexel, Pattern::kStandCircle, kCircleCream},
@@ -20,8 +26,8 @@ const struct KnownGenerator {
     {YellowCircleTexel, Pattern::kStandCircle, kCircleYellow},
 };
 
-const KnownGenerator* Find(TexelFunction generator) {
-  for (const KnownGenerator& known : kKnownGenerators) {
+const TexelRowBatch::Known* Find(TexelFunction generator) {
+  for (const TexelRowBatch::Known& known : kKnownGenerators) {
     if (known.generator == generator) return &known;
   }
   return nullptr;
@@ -51,14 +57,15 @@ NoiseRowFunction RowNoiseOf(SamplingPath path) {
 
 bool TexelRowBatch::Knows(TexelFunction generator) { return Find(generator) != nullptr; }
 
-void TexelRowBatch::Noise(NoiseRowFunction noise, const std::vector<float>& xs, float y,
-                          const OctaveSettings& settings, int layers, int first_out) {
-  const int count = static_cast<int>(xs.size());
-  const std::size_t padded = xs.size() + kNoiseRowPadding;
+TexelRowBatch::TexelRowBatch(TexelFunction generator, NoiseRowFunction noise)
+    : known_(*Find(generator)), noise_function_(noise), memos_(kSums) {}
+
+void TexelRowBatch::Noise(const float* xs, int count, float y, const OctaveSettings& settings,
+                          Sum sum, int layers, int first_out) {
+  const std::size_t padded = static_cast<std::size_t>(count) + kNoiseRowPadding;
   scratch_.resize(padded);
   for (int i = 0; i < count; ++i) scratch_[i] = xs[i] * settings.scale;
   for (std::size_t i = count; i < padded; ++i) scratch_[i] = scratch_[count - 1];
-  memos_.resize(2);
   NoiseRow row{};
   row.x = scratch_.data();
   row.count = count;
@@ -66,29 +73,28 @@ void TexelRowBatch::Noise(NoiseRowFunction noise, const std::vector<float>& xs, 
   row.octaves = settings.octaves;
   row.persistence = settings.persistence;
   row.layers = layers;
-  row.memo = &memos_[first_out == 0 ? 0 : 1];
+  row.memo = &memos_[sum];
   for (int layer = 0; layer < layers; ++layer) {
     noise_[first_out + layer].resize(padded);
     row.out[layer] = noise_[first_out + layer].data();
   }
-  noise(row);
+  noise_function_(row);
 }
 
-void TexelRowBatch::Sample(TexelFunction generator, NoiseRowFunction noise, const float* s,
-                           int count, float t, Color4* colours) {
-  const KnownGenerator& known = *Find(generator);
-  x_.resize(count);
-  switch (known.pattern) {
+void TexelRowBatch::Sample(const float* s, int count, float t, Color4* colours) {
+  // The padding repeats the last point, which an empty row has not.
+  if (count < 1) return;
+  switch (known_.pattern) {
     case Pattern::kPaper:
-      x_.assign(s, s + count);
-      Noise(noise, x_, t, kPaperGrain, 1, 0);
+      Noise(s, count, t, kPaperGrain, kFirstSum, 1, 0);
       for (int i = 0; i < count; ++i) colours[i] = PaperFromNoise(s[i], t, noise_[0][i]);
       break;
     case Pattern::kWood: {
+      x_.resize(count);
       for (int i = 0; i < count; ++i) x_[i] = kWoodRepeats * s[i];
       const float y = kWoodRepeats * t;
-      Noise(noise, x_, y, kWoodDistortion, 3, 0);
-      Noise(noise, x_, y, kWoodBlotches, 1, 3);
+      Noise(x_.data(), count, y, kWoodDistortion, kFirstSum, 3, 0);
+      Noise(x_.data(), count, y, kWoodBlotches, kBlotchSum, 1, 3);
       // The radius and the wave in place of the distortion's x and y. Each
       // step is a loop of its own over arrays that do not overlap, so that
       // the compiler takes several texels at once where it can (all but the
@@ -106,10 +112,11 @@ void TexelRowBatch::Sample(TexelFunction generator, NoiseRowFunction noise, cons
       break;
     }
     case Pattern::kStandCircle:
+      x_.resize(count);
       for (int i = 0; i < count; ++i) x_[i] = s[i] - kCircleCentre;
-      Noise(noise, x_, t - kCircleCentre, kCircleGrain, 1, 0);
+      Noise(x_.data(), count, t - kCircleCentre, kCircleGrain, kFirstSum, 1, 0);
       for (int i = 0; i < count; ++i) {
-        colours[i] = StandCircleFromNoise(s[i], t, known.inner, noise_[0][i]);
+        colours[i] = StandCircleFromNoise(s[i], t, known_.inner, noise_[0][i]);
       }
       break;
   }

@@ -20,23 +20,35 @@ NoiseRowFunction RowNoiseOf(SamplingPath path);
 // generator gives on its own. Keeps its scratch arrays from row to row.
 class TexelRowBatch {
  public:
+  // What the row form knows of a generator (texel_batches.cpp).
+  struct Known;
+
   // Whether generator is one of those with a row form.
   static bool Knows(TexelFunction generator);
 
-  // colours[i] = generator(s[i], t) for i below count, for a generator that
-  // Knows; noise is the row variant to use. May throw std::bad_alloc.
-  void Sample(TexelFunction generator, NoiseRowFunction noise, const float* s, int count, float t,
-              Color4* colours);
+  // For a generator that Knows, with noise the row variant to use. May throw
+  // std::bad_alloc.
+  TexelRowBatch(TexelFunction generator, NoiseRowFunction noise);
+
+  // colours[i] = generator(s[i], t) for i below count. May throw
+  // std::bad_alloc.
+  void Sample(const float* s, int count, float t, Color4* colours);
 
  private:
-  // The noise of one octave sum over x (a copy of xs, padded) at y, into
-  // the first `layers` arrays of noise_.
-  void Noise(NoiseRowFunction noise, const std::vector<float>& xs, float y,
-             const OctaveSettings& settings, int layers, int first_out);
+  // The octave sums of a texel, each with the hashes it keeps from row to
+  // row: the one of every generator (the wood's distortion), and the wood's
+  // blotches.
+  enum Sum { kFirstSum, kBlotchSum, kSums };
 
+  // The noise of one octave sum over the count points xs (copied, padded) at
+  // y, into noise_[first_out] and the layers - 1 arrays after it.
+  void Noise(const float* xs, int count, float y, const OctaveSettings& settings, Sum sum,
+             int layers, int first_out);
+
+  const Known& known_;
+  NoiseRowFunction noise_function_;
   std::vector<float> x_, scratch_;
   std::vector<float> noise_[4];
-  // One for each octave sum of a texel: the wood has two.
   std::vector<NoiseRowMemo> memos_;
 };
 

@@ -9,9 +9,10 @@
 //
 // Inline, so that the row sampler's loops over a row become vector code, and
 // in an anonymous namespace, so that each file gets a copy of its own, built
-// with the texgen library's flags (no fused multiply-adds): a copy from a
-// file built otherwise can never take its place. For the texgen library's
-// own sources only.
+// with the flags of that file: a copy from a file built otherwise can never
+// take its place. Unlike the noise, these formulas keep their bits by the
+// project's -ffp-contract=off alone (the top CMakeLists), which no file of
+// the texgen library overrides. For the texgen library's own sources only.
 
 #include <cmath>
 

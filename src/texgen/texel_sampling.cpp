@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <optional>
 
 #include "texgen/texel_batches.h"
 
@@ -26,14 +27,17 @@ void ToBytes(const Color4* __restrict colours, std::size_t count, unsigned char*
   }
 }
 
-bool Runnable(SamplingPath path) {
-  return path == SamplingPath::kOneByOne || RowNoiseOf(path) != nullptr;
+// Whether this processor runs path, whose row variant is noise.
+bool Runnable(SamplingPath path, NoiseRowFunction noise) {
+  return path == SamplingPath::kOneByOne || noise != nullptr;
 }
 
-void Fill(SamplingPath path, int width, int height, TexelFunction generator, unsigned char* out) {
-  const NoiseRowFunction noise = RowNoiseOf(path);
-  const bool in_rows = noise != nullptr && TexelRowBatch::Knows(generator);
-  TexelRowBatch batch;
+// noise is the row variant of the path, or null to sample one texel at a
+// time.
+void Fill(NoiseRowFunction noise, int width, int height, TexelFunction generator,
+          unsigned char* out) {
+  std::optional<TexelRowBatch> batch;
+  if (noise != nullptr && TexelRowBatch::Knows(generator)) batch.emplace(generator, noise);
   std::vector<float> s(width);
   std::vector<Color4> colours(width);
   const float ds = 1.0f / static_cast<float>(width);
@@ -47,8 +51,8 @@ void Fill(SamplingPath path, int width, int height, TexelFunction generator, uns
   }
   float t = dt / 2.0f;
   for (int j = 0; j < height; ++j) {
-    if (in_rows) {
-      batch.Sample(generator, noise, s.data(), width, t, colours.data());
+    if (batch) {
+      batch->Sample(s.data(), width, t, colours.data());
     } else {
       for (int i = 0; i < width; ++i) colours[i] = generator(s[i], t);
     }
@@ -78,7 +82,7 @@ std::vector<SamplingPath> RunnableSamplingPaths() {
   std::vector<SamplingPath> paths;
   for (SamplingPath path : {SamplingPath::kOneByOne, SamplingPath::kBaseline, SamplingPath::kAvx2,
                             SamplingPath::kAvx512}) {
-    if (Runnable(path)) paths.push_back(path);
+    if (Runnable(path, RowNoiseOf(path))) paths.push_back(path);
   }
   return paths;
 }
@@ -96,7 +100,8 @@ bool SampleTexels(int width, int height, TexelFunction generator,
 bool SampleTexelsOn(SamplingPath path, int width, int height, TexelFunction generator,
                     std::vector<unsigned char>& pixels) {
   pixels.clear();
-  if (width <= 0 || height <= 0 || generator == nullptr || !Runnable(path)) return false;
+  const NoiseRowFunction noise = RowNoiseOf(path);
+  if (width <= 0 || height <= 0 || generator == nullptr || !Runnable(path, noise)) return false;
   // Refused before multiplying: the byte count could wrap around size_t on
   // a 32-bit target, and beyond max_size the vector throws length_error.
   const std::size_t row_texels = static_cast<std::size_t>(width);
@@ -104,7 +109,7 @@ bool SampleTexelsOn(SamplingPath path, int width, int height, TexelFunction gene
   const std::size_t count = row_texels * static_cast<std::size_t>(height) * 4;
   try {
     pixels.resize(count);
-    Fill(path, width, height, generator, pixels.data());
+    Fill(noise, width, height, generator, pixels.data());
   } catch (const std::bad_alloc&) {
     pixels.clear();
     return false;

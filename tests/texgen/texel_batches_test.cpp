@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -88,7 +89,8 @@ TEST(SamplingPaths, EveryPathGivesTheBytesOfOneTexelAtATime) {
     int width, height;
   } sizes[] = {{1, 1}, {3, 5}, {17, 9}, {31, 2}, {1, 40}, {45, 3}, {600, 2}, {64, 64}};
   for (const auto& size : sizes) {
-    for (TexelFunction generator : kGenerators) {
+    for (std::size_t g = 0; g < std::size(kGenerators); ++g) {
+      const TexelFunction generator = kGenerators[g];
       std::vector<unsigned char> expected;
       ASSERT_TRUE(
           SampleTexelsOn(SamplingPath::kOneByOne, size.width, size.height, generator, expected));
@@ -99,7 +101,7 @@ TEST(SamplingPaths, EveryPathGivesTheBytesOfOneTexelAtATime) {
         const auto mismatch = std::mismatch(pixels.begin(), pixels.end(), expected.begin());
         EXPECT_TRUE(mismatch.first == pixels.end())
             << SamplingPathName(path) << ", " << size.width << " by " << size.height
-            << ", generator " << (&generator - kGenerators) << ": first different byte "
+            << ", generator " << g << ": first different byte "
             << (mismatch.first - pixels.begin());
       }
     }
@@ -117,16 +119,44 @@ TEST(SamplingPaths, OneByOneFirstAndTheFastestLast) {
   }
 }
 
-// A path this processor cannot run is refused, not tried.
+// A path this processor cannot run is refused, not tried; so is a value
+// beyond the known paths, which every processor sees.
 TEST(SamplingPaths, PathsThisProcessorCannotRunAreRefused) {
   const std::vector<SamplingPath> runnable = RunnableSamplingPaths();
+  std::vector<SamplingPath> refused = {static_cast<SamplingPath>(4), static_cast<SamplingPath>(-1)};
   for (SamplingPath path : {SamplingPath::kOneByOne, SamplingPath::kBaseline, SamplingPath::kAvx2,
                             SamplingPath::kAvx512}) {
-    if (std::find(runnable.begin(), runnable.end(), path) != runnable.end()) continue;
+    if (std::find(runnable.begin(), runnable.end(), path) == runnable.end()) {
+      refused.push_back(path);
+    }
+  }
+  for (SamplingPath path : refused) {
+    SCOPED_TRACE(testing::Message() << SamplingPathName(path) << " (" << static_cast<int>(path)
+                                    << ")");
     std::vector<unsigned char> pixels(8, 1);
-    EXPECT_FALSE(SampleTexelsOn(path, 4, 4, PaperTexel, pixels)) << SamplingPathName(path);
+    EXPECT_FALSE(SampleTexelsOn(path, 4, 4, PaperTexel, pixels));
     EXPECT_TRUE(pixels.empty());
     EXPECT_EQ(RowNoiseOf(path), nullptr);
+  }
+}
+
+// An empty row reads and writes nothing, and the batch goes on as before.
+TEST(TexelRowBatch, AnEmptyRowIsNoWork) {
+  const Color4 untouched{-1.0f, -2.0f, -3.0f, -4.0f};
+  for (SamplingPath path : RowPaths()) {
+    for (std::size_t g = 0; g < std::size(kGenerators); ++g) {
+      const TexelFunction generator = kGenerators[g];
+      TexelRowBatch batch(generator, RowNoiseOf(path));
+      const float s = 0.25f;
+      Color4 colour = untouched;
+      batch.Sample(&s, 0, 0.75f, &colour);
+      EXPECT_EQ(std::memcmp(&colour, &untouched, sizeof colour), 0)
+          << SamplingPathName(path) << ", generator " << g;
+      batch.Sample(&s, 1, 0.75f, &colour);
+      const Color4 alone = generator(s, 0.75f);
+      EXPECT_EQ(std::memcmp(&colour, &alone, sizeof colour), 0)
+          << SamplingPathName(path) << ", generator " << g;
+    }
   }
 }
 
@@ -199,47 +229,81 @@ std::vector<RowCase> RowCases() {
   };
 }
 
+// The noise of the row c through noise, on the layers below layers.
+struct RowSum {
+  int octaves;
+  float persistence;
+};
+
+std::vector<std::vector<float>> RowNoise(NoiseRowFunction noise, const RowCase& c, RowSum sum,
+                                         int layers, NoiseRowMemo* memo) {
+  const int count = static_cast<int>(c.x.size());
+  std::vector<float> x(c.x);
+  x.resize(count + kNoiseRowPadding, c.x.back());
+  std::vector<std::vector<float>> out(layers);
+  NoiseRow row{x.data(), count, c.y, sum.octaves, sum.persistence, layers, {}, memo};
+  for (int layer = 0; layer < layers; ++layer) {
+    out[layer].assign(count + kNoiseRowPadding, 42.0f);
+    row.out[layer] = out[layer].data();
+  }
+  noise(row);
+  return out;
+}
+
+// Whether every point of out is FractalNoise at that point, bit for bit.
+testing::AssertionResult IsFractalNoise(const std::vector<std::vector<float>>& out,
+                                        const RowCase& c, RowSum sum) {
+  for (std::size_t layer = 0; layer < out.size(); ++layer) {
+    for (std::size_t i = 0; i < c.x.size(); ++i) {
+      const float expected =
+          FractalNoise(c.x[i], c.y, sum.octaves, sum.persistence, static_cast<float>(layer));
+      if (!SameFloat(out[layer][i], expected)) {
+        return testing::AssertionFailure()
+               << c.name << ", point " << i << " (x " << c.x[i] << "), octaves " << sum.octaves
+               << ", layer " << layer << " of " << out.size() << ": " << out[layer][i]
+               << " against " << expected;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // Each point of a row is FractalNoise at that point, bit for bit, on every
 // layer, for octave counts and persistences beyond those of the textures;
 // also with the hashes kept from the rows before, which here lie elsewhere.
 TEST(NoiseRows, EveryPointIsTheFractalNoiseOfThatPoint) {
-  const struct {
-    int octaves;
-    float persistence;
-  } sums[] = {{0, 0.7f}, {1, 0.7f}, {3, 0.7f}, {4, 0.2f}, {5, 0.9f}, {9, 1.5f}, {-2, 0.5f}};
+  const RowSum sums[] = {{0, 0.7f}, {1, 0.7f}, {3, 0.7f}, {4, 0.2f},
+                         {5, 0.9f}, {9, 1.5f}, {-2, 0.5f}};
   for (SamplingPath path : RowPaths()) {
     const NoiseRowFunction noise = RowNoiseOf(path);
     std::unique_ptr<NoiseRowMemo> kept(new NoiseRowMemo);
     for (NoiseRowMemo* memo : {static_cast<NoiseRowMemo*>(nullptr), kept.get()}) {
       for (const RowCase& c : RowCases()) {
-        for (const auto& sum : sums) {
+        for (const RowSum& sum : sums) {
           for (int layers = 1; layers <= 3; ++layers) {
-            const int count = static_cast<int>(c.x.size());
-            std::vector<float> x(c.x);
-            x.resize(count + kNoiseRowPadding, c.x.back());
-            std::vector<float> out[3];
-            NoiseRow row{x.data(), count, c.y, sum.octaves, sum.persistence, layers, {}, memo};
-            for (int layer = 0; layer < layers; ++layer) {
-              out[layer].assign(count + kNoiseRowPadding, 42.0f);
-              row.out[layer] = out[layer].data();
-            }
-            noise(row);
-            for (int layer = 0; layer < layers; ++layer) {
-              for (int i = 0; i < count; ++i) {
-                const float expected = FractalNoise(c.x[i], c.y, sum.octaves, sum.persistence,
-                                                    static_cast<float>(layer));
-                ASSERT_TRUE(SameFloat(out[layer][i], expected))
-                    << SamplingPathName(path) << (memo ? ", hashes kept" : "") << ", " << c.name
-                    << ", point " << i << " (x " << c.x[i] << "), octaves " << sum.octaves
-                    << ", layer " << layer << " of " << layers << ": " << out[layer][i]
-                    << " against " << expected;
-              }
-            }
+            ASSERT_TRUE(IsFractalNoise(RowNoise(noise, c, sum, layers, memo), c, sum))
+                << SamplingPathName(path) << (memo ? ", hashes kept" : "");
           }
         }
       }
+    }
+  }
+}
+
+// The variants keep their hashes in forms of their own: one memo taken by
+// every path in turn, there and back, for the same rows.
+TEST(NoiseRows, HashesKeptOnOnePathServeEveryOther) {
+  const std::vector<SamplingPath> paths = RowPaths();
+  std::vector<SamplingPath> order = paths;
+  for (std::size_t i = paths.size(); i-- > 1;) order.push_back(paths[i - 1]);
+  const RowSum sum{4, 0.5f};
+  for (const RowCase& c : RowCases()) {
+    std::unique_ptr<NoiseRowMemo> kept(new NoiseRowMemo);
+    for (std::size_t step = 0; step < order.size(); ++step) {
+      ASSERT_TRUE(IsFractalNoise(RowNoise(RowNoiseOf(order[step]), c, sum, 3, kept.get()), c, sum))
+          << SamplingPathName(order[step]) << ", step " << step << " through one memo";
     }
   }
 }
