@@ -31,6 +31,12 @@ project_version() {
   sed -n 's/^project(tabletop VERSION \([0-9][0-9.]*\).*/\1/p' "$TABLETOP_ROOT/CMakeLists.txt"
 }
 
+# The AppStream component id, which also names the desktop entry, as
+# packaging/CMakeLists.txt sets it.
+tabletop_app_id() {
+  sed -n 's/^set(TABLETOP_APP_ID \([^ )]*\))$/\1/p' "$TABLETOP_ROOT/packaging/CMakeLists.txt"
+}
+
 # write_source_archive FILE: the source archive of the commit checked out,
 # gzipped tar with every file in a folder tabletop-VERSION/; what
 # scripts/release ships and scripts/check-fresh-machine builds.
