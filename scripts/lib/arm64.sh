@@ -54,8 +54,9 @@ arm64_unit_test_targets() {
     <((cd "$ARM64_BUILD" && ctest -N -LE gl) | sed -n 's/^ *Test *#[0-9]*: //p')
 }
 
-# Configures build-arm64/ and builds the program, its packaged files (icons,
-# manual page, changelog), the texture preview and the tests that need no
+# build_arm64 [--package-only]: configures build-arm64/ and builds the
+# program, its packaged files (icons, manual page, changelog) and, unless
+# --package-only is given, the texture preview and the tests that need no
 # display. Install rules then take what was built, without building all of
 # the GL tests too.
 build_arm64() {
@@ -72,10 +73,12 @@ build_arm64() {
     echo "error: configuring the arm64 build failed" >&2
     return 1
   }
-  local targets
-  mapfile -t targets < <(arm64_unit_test_targets)
-  cmake --build "$ARM64_BUILD" -j "$(nproc)" --target tabletop tabletop-docs tabletop-icons \
-    texture-preview "${targets[@]}" >"$ARM64_BUILD/build.log" 2>&1 || {
+  local targets=(tabletop tabletop-docs tabletop-icons) tests
+  if [ "${1:-}" != --package-only ]; then
+    mapfile -t tests < <(arm64_unit_test_targets)
+    targets+=(texture-preview "${tests[@]}")
+  fi
+  cmake --build "$ARM64_BUILD" -j "$(nproc)" --target "${targets[@]}" >"$ARM64_BUILD/build.log" 2>&1 || {
     grep -E 'error|Error' "$ARM64_BUILD/build.log" | head -n 30 >&2
     echo "error: the arm64 build failed; full log: $ARM64_BUILD/build.log" >&2
     return 1
