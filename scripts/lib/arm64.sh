@@ -54,61 +54,46 @@ arm64_unit_test_targets() {
     <((cd "$ARM64_BUILD" && ctest -N -LE gl) | sed -n 's/^ *Test *#[0-9]*: //p')
 }
 
-# Configures build-arm64/ and builds the program, its packaged files (icons,
-# manual page, changelog), the texture preview and the tests that need no
+# build_arm64 [--package-only]: configures build-arm64/ and builds the
+# program, its packaged files (icons, manual page, changelog) and, unless
+# --package-only is given, the texture preview and the tests that need no
 # display. Install rules then take what was built, without building all of
 # the GL tests too.
 build_arm64() {
   mkdir -p "$ARM64_BUILD"
-  # Every hardening option, bindnow included, as lintian asks; the flags
-  # that Debian uses for arm64, not those of this machine.
-  local cppflags cflags cxxflags ldflags
-  cppflags=$(arm64_build_flag CPPFLAGS) && cflags="$(arm64_build_flag CFLAGS) $cppflags" &&
-    cxxflags="$(arm64_build_flag CXXFLAGS) $cppflags" && ldflags=$(arm64_build_flag LDFLAGS) || {
-    echo "error: dpkg-buildflags cannot tell the build flags for $ARM64_ARCH" >&2
-    return 1
-  }
+  # The flags that Debian uses for arm64, not those of this machine.
+  local flags
+  flags=$(debian_build_flags "$ARM64_ARCH") || return 1
+  mapfile -t flags <<<"$flags"
   cmake -S "$TABLETOP_ROOT" -B "$ARM64_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ARM64_TOOLCHAIN" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTABLETOP_INSTALL_BINDIR=games \
     -DTABLETOP_TESTS=ON -DTABLETOP_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-    -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    "${ARM64_LAUNCHER[@]}" -Wno-dev >"$ARM64_BUILD/configure.log" 2>&1 || {
+    "${flags[@]}" "${ARM64_LAUNCHER[@]}" -Wno-dev >"$ARM64_BUILD/configure.log" 2>&1 || {
     cat "$ARM64_BUILD/configure.log" >&2
     echo "error: configuring the arm64 build failed" >&2
     return 1
   }
-  local targets
-  mapfile -t targets < <(arm64_unit_test_targets)
-  cmake --build "$ARM64_BUILD" -j "$(nproc)" --target tabletop tabletop-docs tabletop-icons \
-    texture-preview "${targets[@]}" >"$ARM64_BUILD/build.log" 2>&1 || {
+  local targets=(tabletop tabletop-docs tabletop-icons) tests
+  if [ "${1:-}" != --package-only ]; then
+    mapfile -t tests < <(arm64_unit_test_targets)
+    targets+=(texture-preview "${tests[@]}")
+  fi
+  cmake --build "$ARM64_BUILD" -j "$(nproc)" --target "${targets[@]}" >"$ARM64_BUILD/build.log" 2>&1 || {
     grep -E 'error|Error' "$ARM64_BUILD/build.log" | head -n 30 >&2
     echo "error: the arm64 build failed; full log: $ARM64_BUILD/build.log" >&2
     return 1
   }
 }
 
-# arm64_build_flag NAME: Debian's value of the build flag NAME for arm64,
-# asked in the source tree, which its file prefix map names ".".
-arm64_build_flag() {
-  (cd "$TABLETOP_ROOT" &&
-    DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH="$ARM64_ARCH" dpkg-buildflags --get "$1")
-}
-
 # The path of the arm64 package, once package_arm64 made it.
 arm64_package_path() {
-  local debs=("$ARM64_BUILD"/tabletop_*_"$ARM64_ARCH".deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
-    echo "error: no single arm64 package in $ARM64_BUILD" >&2
-    return 1
-  }
-  echo "${debs[0]}"
+  debian_package_in "$ARM64_BUILD"
 }
 
 # Packs build-arm64/ into the Debian package; dpkg-shlibdeps computes its
 # dependencies from the arm64 libraries that the binary links.
 package_arm64() {
-  rm -f "$ARM64_BUILD"/tabletop_*.deb
-  (cd "$ARM64_BUILD" && cpack -G DEB) >"$ARM64_BUILD/package.log" 2>&1 || {
+  debian_pack "$ARM64_BUILD" >"$ARM64_BUILD/package.log" 2>&1 || {
     cat "$ARM64_BUILD/package.log" >&2
     echo "error: the arm64 package could not be built" >&2
     return 1

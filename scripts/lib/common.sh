@@ -31,6 +31,12 @@ project_version() {
   sed -n 's/^project(tabletop VERSION \([0-9][0-9.]*\).*/\1/p' "$TABLETOP_ROOT/CMakeLists.txt"
 }
 
+# The AppStream component id, which also names the desktop entry, as
+# packaging/CMakeLists.txt sets it.
+tabletop_app_id() {
+  sed -n 's/^set(TABLETOP_APP_ID \([^ )]*\))$/\1/p' "$TABLETOP_ROOT/packaging/CMakeLists.txt"
+}
+
 # write_source_archive FILE: the source archive of the commit checked out,
 # gzipped tar with every file in a folder tabletop-VERSION/; what
 # scripts/release ships and scripts/check-fresh-machine builds.
@@ -45,6 +51,42 @@ write_source_archive() {
 RUN_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev x11-utils)
 # What running it without a display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
+
+# debian_build_flags [ARCH]: the CMake options, one a line, that build as
+# Debian builds a package: Debian's compiler and linker flags with every
+# hardening option (bindnow included, as lintian asks), for the architecture
+# ARCH when given, else for this machine. Asked in the source tree, which
+# the flags' file prefix map then names ".".
+debian_build_flags() {
+  local settings=(DEB_BUILD_MAINT_OPTIONS=hardening=+all) name
+  local -A flag
+  [ $# -gt 0 ] && settings+=(DEB_HOST_ARCH="$1")
+  for name in CPPFLAGS CFLAGS CXXFLAGS LDFLAGS; do
+    flag[$name]=$(cd "$TABLETOP_ROOT" && env "${settings[@]}" dpkg-buildflags --get "$name") || {
+      echo "error: dpkg-buildflags cannot tell $name${1:+ for $1}" >&2
+      return 1
+    }
+  done
+  echo "-DCMAKE_C_FLAGS=${flag[CFLAGS]} ${flag[CPPFLAGS]}"
+  echo "-DCMAKE_CXX_FLAGS=${flag[CXXFLAGS]} ${flag[CPPFLAGS]}"
+  echo "-DCMAKE_EXE_LINKER_FLAGS=${flag[LDFLAGS]}"
+}
+
+# debian_pack FOLDER: packs the CMake build FOLDER into its Debian package
+# with CPack, in place of any package made there before.
+debian_pack() {
+  rm -f "$1"/tabletop_*.deb && (cd "$1" && cpack -G DEB)
+}
+
+# debian_package_in FOLDER: the path of the one Debian package in FOLDER.
+debian_package_in() {
+  local debs=("$1"/tabletop_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || {
+    echo "error: no single Debian package in $1" >&2
+    return 1
+  }
+  echo "${debs[0]}"
+}
 
 # build_release [CMAKE-OPTION...] [-- BUILD-OPTION...]: configures and
 # builds build/ as a Release build, e.g. build_release -- --target tabletop.

@@ -40,6 +40,14 @@ wait_for_first_frame() {
   return 1
 }
 
+# The cardinals of window $1's _NET_WM_ICON, one a line: for each image
+# its width, its height, then its pixels as ARGB. xprop reads 250,000 bytes
+# unless told otherwise; the program's icon is 357,416.
+window_icon_cardinals() {
+  xprop -len 1000000 -id "$1" -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null |
+    sed -n 's/^_NET_WM_ICON(CARDINAL) = //p' | tr -d ' ' | tr ',' '\n'
+}
+
 # Presses and releases key $2 in window $1 through the XTEST extension:
 # the window gets the input focus and the key goes to it like a real one.
 press_key() {

@@ -132,21 +132,10 @@ screenshot "$work/zoomed_back.png"
 
 # Player 1's first figure from its house onto its start field, with a
 # notch in and one out half way.
-house=(-0.4090909 -0.4090909)
-start_field=(-0.4090909 -0.0818182)
-read -r from_x from_y < <("$board_pixel" "${house[0]}" 0 "${house[1]}")
-read -r to_x to_y < <("$board_pixel" "${start_field[0]}" 0 "${start_field[1]}")
-read -r body_x body_y < <("$board_pixel" "${start_field[0]}" "$BODY_HALF_HEIGHT" "${start_field[1]}")
-read -r house_body_x house_body_y < <("$board_pixel" "${house[0]}" "$BODY_HALF_HEIGHT" "${house[1]}")
 notch_in_and_out() {
   xdotool click 4; sleep 0.3; xdotool click 5; sleep 0.3
 }
-drag_left "$window" "$from_x" "$from_y" "$to_x" "$to_y" notch_in_and_out
-screenshot "$work/dragged.png"
-red_figure_at "$work/dragged.png" "$body_x" "$body_y" ||
-  fail "the figure did not reach the start field across the notches ($(colour_at "$work/dragged.png" "$body_x" "$body_y"))"
-red_figure_at "$work/dragged.png" "$house_body_x" "$house_body_y" &&
-  fail "the figure is still in its house"
+drag_figure notch_in_and_out
 passed "wheel zoom, and a notch in mid-drag"
 
 stop

@@ -129,3 +129,32 @@ drag_left() {
   sleep 0.3
   xdotool mouseup 1
 }
+
+# drag_figure [MIDWAY...]: drags player 1's first figure in $window from its
+# house, cell (0, 0), onto its start field, cell (0, 4), aiming with
+# $board_pixel; MIDWAY goes on to drag_left. Fails unless the red figure
+# shows there, and no longer in its house, within DRAG_WAIT seconds (longer
+# under an emulator); the last screenshot is $work/dragged.png.
+DRAG_WAIT=${DRAG_WAIT:-5}
+drag_figure() {
+  local x house_z start_z foot_x foot_y start_x start_y house_x house_y body_x body_y
+  x=$(cell_centre 0) house_z=$(cell_centre 0) start_z=$(cell_centre 4)
+  read -r foot_x foot_y < <("$board_pixel" "$x" 0 "$house_z")
+  read -r start_x start_y < <("$board_pixel" "$x" 0 "$start_z")
+  read -r house_x house_y < <("$board_pixel" "$x" "$BODY_HALF_HEIGHT" "$house_z")
+  read -r body_x body_y < <("$board_pixel" "$x" "$BODY_HALF_HEIGHT" "$start_z")
+  drag_left "$window" "$foot_x" "$foot_y" "$start_x" "$start_y" "$@"
+  local deadline=$((SECONDS + DRAG_WAIT))
+  sleep 1
+  while :; do
+    capture_window "$window" "$work/dragged.png" || { fail "no screenshot after the drag"; return; }
+    red_figure_at "$work/dragged.png" "$body_x" "$body_y" &&
+      ! red_figure_at "$work/dragged.png" "$house_x" "$house_y" && return
+    [ $SECONDS -lt $deadline ] || break
+    sleep 0.5
+  done
+  red_figure_at "$work/dragged.png" "$body_x" "$body_y" ||
+    fail "no red figure on the start field after the drag ($(colour_at "$work/dragged.png" "$body_x" "$body_y"))"
+  red_figure_at "$work/dragged.png" "$house_x" "$house_y" &&
+    fail "the red figure is still in its house after the drag"
+}

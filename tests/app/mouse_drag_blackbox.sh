@@ -10,9 +10,10 @@ board_pixel=$2
 source "$(dirname "$0")/blackbox_common.sh"
 source "$(dirname "$0")/frame_probes.sh"
 
-# Cells of the default board (frame_probes.sh gives the field metrics).
-house=(-0.4090909 -0.4090909)        # cell (0, 0), figure id 1
-start_field=(-0.4090909 -0.0818182)  # cell (0, 4), player 1's start field
+# Cells of the default board: (0, 0) holds figure id 1, (0, 4) is player
+# 1's start field.
+house=("$(cell_centre 0)" "$(cell_centre 0)")
+start_field=("$(cell_centre 0)" "$(cell_centre 4)")
 body_height=$BODY_HALF_HEIGHT
 
 pixel() { "$board_pixel" "$@"; }
@@ -22,9 +23,7 @@ screenshot() {
   capture_window "$window" "$1" && [ -s "$1" ] || { echo "FAIL no screenshot"; exit 1; }
 }
 
-read -r foot_x foot_y < <(pixel "${house[0]}" 0 "${house[1]}")
 read -r house_body_x house_body_y < <(pixel "${house[0]}" "$body_height" "${house[1]}")
-read -r start_x start_y < <(pixel "${start_field[0]}" 0 "${start_field[1]}")
 read -r start_body_x start_body_y < <(pixel "${start_field[0]}" "$body_height" "${start_field[1]}")
 read -r corner_x corner_y < <(pixel 0.5 0 0.5)
 
@@ -48,14 +47,7 @@ red_figure_at "$work/before.png" "$start_body_x" "$start_body_y" &&
   fail "a red figure on the start field at start"
 
 # Left drag from the figure's foot to the start field's centre.
-drag_left "$window" "$foot_x" "$foot_y" "$start_x" "$start_y"
-sleep 1
-screenshot "$work/dragged.png"
-
-red_figure_at "$work/dragged.png" "$start_body_x" "$start_body_y" ||
-  fail "no red figure on the start field after the drag ($(colour_at "$work/dragged.png" "$start_body_x" "$start_body_y"))"
-red_figure_at "$work/dragged.png" "$house_body_x" "$house_body_y" &&
-  fail "the red figure is still in its house after the drag"
+drag_figure
 
 # Right drag to the left and up: the view turns and tilts, and the board's
 # near right corner moves away from where it was.

@@ -1,15 +1,15 @@
 # Shared by the black-box tests that run a build for another platform (under
 # Wine or qemu-user) beside the Linux build of the same tree: a time limit
 # for the whole test, a run of a program from start to Esc, and the drag of
-# player 1's first figure onto its start field. Sourced after
-# blackbox_common.sh and frame_probes.sh, not run.
+# player 1's first figure onto its start field (drag_figure of
+# frame_probes.sh). Sourced after blackbox_common.sh and frame_probes.sh,
+# not run.
 #
 # The caller sets WINDOW_WAIT and FRAME_WAIT (seconds until the window
 # shows and until its first frame is drawn) and DRAG_WAIT (until a drop has
 # been drawn) where an emulator needs longer than the defaults.
 WINDOW_WAIT=${WINDOW_WAIT:-90}
 FRAME_WAIT=${FRAME_WAIT:-60}
-DRAG_WAIT=${DRAG_WAIT:-5}
 
 # start_time_limit SECONDS: a watchdog ($watchdog) that ends this script,
 # whose exit trap then ends everything it started (the caller's cleanup
@@ -54,33 +54,4 @@ run_to_esc() {
     fail "$name: did not end after Esc"
   fi
   pid=
-}
-
-# drag_figure: drags player 1's first figure in $window from its house onto
-# its start field, aiming with $board_pixel; fails unless the red figure
-# shows there, and no longer in its house, within DRAG_WAIT seconds.
-drag_figure() {
-  local foot_x foot_y start_x start_y house_x house_y body_x body_y
-  read -r foot_x foot_y < <("$board_pixel" -0.4090909 0 -0.4090909)
-  read -r start_x start_y < <("$board_pixel" -0.4090909 0 -0.0818182)
-  read -r house_x house_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.4090909)
-  read -r body_x body_y < <("$board_pixel" -0.4090909 "$BODY_HALF_HEIGHT" -0.0818182)
-  drag_left "$window" "$foot_x" "$foot_y" "$start_x" "$start_y"
-  local deadline=$((SECONDS + DRAG_WAIT)) moved=no
-  sleep 1
-  while :; do
-    capture_window "$window" "$work/dragged.png" || { fail "no screenshot after the drag"; return; }
-    if red_figure_at "$work/dragged.png" "$body_x" "$body_y" &&
-      ! red_figure_at "$work/dragged.png" "$house_x" "$house_y"; then
-      moved=yes
-      break
-    fi
-    [ $SECONDS -lt $deadline ] || break
-    sleep 0.5
-  done
-  [ "$moved" = yes ] && return
-  red_figure_at "$work/dragged.png" "$body_x" "$body_y" ||
-    fail "no red figure on the start field after the drag"
-  red_figure_at "$work/dragged.png" "$house_x" "$house_y" &&
-    fail "the red figure is still in its house after the drag"
 }

@@ -35,9 +35,7 @@ quit() {
 # The images of a _NET_WM_ICON printed as cardinals: "WxH" per image, then
 # "opaque" or the first pixel that is not, then "end" or what is left over.
 icon_images() {
-  # xprop reads 250,000 bytes unless told otherwise; the icon is 357,416.
-  xprop -len 1000000 -id "$window" -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null |
-    sed -n 's/^_NET_WM_ICON(CARDINAL) = //p' | tr -d ' ' | tr ',' '\n' |
+  window_icon_cardinals "$window" |
     awk 'BEGIN { state = "width" }
          state == "width" { w = $1; state = "height"; next }
          state == "height" { h = $1; left = w * h; printf "%dx%d ", w, h; bad = "";

@@ -9,11 +9,7 @@
 set -u
 arm64_deb=$1
 amd64_deb=$2
-failures=0
-fail() {
-  echo "FAIL $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 for deb in "$arm64_deb" "$amd64_deb"; do
   dpkg-deb --info "$deb" >/dev/null 2>&1 || { echo "FAIL $deb is no Debian package"; exit 1; }
 done
@@ -44,8 +40,6 @@ if ! diff <(sums "$amd64_deb") <(sums "$arm64_deb") >/dev/null; then
   diff <(sums "$amd64_deb") <(sums "$arm64_deb") | head -n 20
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$arm64_deb" "$work"
 kind=$(file -b "$work/$program")
 case $kind in

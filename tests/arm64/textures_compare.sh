@@ -8,8 +8,7 @@ set -u
 arm64_preview=$1
 host_preview=$2
 read -r -a emulator <<<"${ARM64_EMULATOR:-qemu-aarch64 -L /}"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 mkdir "$work/arm64" "$work/host"
 
 "${emulator[@]}" "$arm64_preview" "$work/arm64" || { echo "FAIL the arm64 texture preview failed"; exit 1; }
@@ -22,7 +21,6 @@ if [ "$(cd "$work/arm64" && ls)" != "$files" ]; then
   diff <(cd "$work/host" && ls) <(cd "$work/arm64" && ls)
   exit 1
 fi
-failures=0
 count=0
 for file in $files; do
   count=$((count + 1))
@@ -32,8 +30,7 @@ for file in $files; do
   if ! cmp -s <(/usr/bin/convert "$work/host/$file" -depth 8 rgba:-) \
     <(/usr/bin/convert "$work/arm64/$file" -depth 8 rgba:-); then
     changed=$(/usr/bin/compare -metric AE "$work/host/$file" "$work/arm64/$file" null: 2>&1)
-    echo "FAIL $file: $changed pixels differ on arm64"
-    failures=$((failures + 1))
+    fail "$file: $changed pixels differ on arm64"
   fi
 done
 [ $failures -eq 0 ] && echo "ok   $count textures of the arm64 build bit for bit those of the build machine"

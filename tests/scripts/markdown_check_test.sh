@@ -20,8 +20,9 @@ good_table='| Option | Default |
 # Name, Markdown text of doc/guide.md, expected status, expected output
 # (an extended regular expression). Every fixture repository also holds
 # doc/picture.png, doc/notes.md and top.md, both without faults (so three
-# Markdown files are checked), the ignored build/log.txt, doc/new.png not
-# yet added to git, and a file outside it, ../outside.md.
+# Markdown files are checked), the ignored build/log.txt, doc/new.png and
+# doc/pic*ure.png not yet added to git, and a file outside it,
+# ../outside.md.
 cases=(
   "good table and links|# Guide
 
@@ -61,6 +62,7 @@ See [notes](notes.md), [a section](notes.md#usage), ![picture](picture.png),
   "link out of the repository|[outside](../../outside.md)|1|not in the repository: \.\./\.\./outside\.md$"
   "ignored file on disk|[log](../build/log.txt)|1|git does not track: \.\./build/log\.txt "
   "new file not yet added|![new](new.png)|1|^doc/guide.md:1: error: link to a file that git does not track: new\.png "
+  "new file whose name is a pattern of a tracked one|![new](pic*ure.png)|1|^doc/guide.md:1: error: link to a file that git does not track: pic\*ure\.png "
   "anchors as GitHub makes them|# What \`scripts/test\` checks
 
 ## Setup
@@ -89,6 +91,7 @@ make_repository() {
   # On disk but not yet added; the Markdown files not yet added are checked
   # all the same.
   printf 'png\n' >"$repository/doc/new.png"
+  printf 'png\n' >"$repository/doc/pic*ure.png"
 }
 
 number=0

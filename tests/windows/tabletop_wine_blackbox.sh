@@ -46,8 +46,7 @@ run_to_esc linux "$linux_program"
 window_shows_icon() {
   local expected
   expected=$(/usr/bin/convert "$icon_png" -depth 8 rgb:- | od -An -tu1 -v | tr -s ' \n' ' ')
-  xprop -id "$window" -f _NET_WM_ICON 32c '=$0+\n' _NET_WM_ICON | sed 's/^[^=]*=//' | tr -d ' ' |
-    tr ',' '\n' | awk -v expected="$expected" '
+  window_icon_cardinals "$window" | awk -v expected="$expected" '
     BEGIN { n = split(expected, e, " "); state = "width" }
     state == "width" { w = $1; state = "height"; next }
     state == "height" { h = $1; left = w * h; i = 0; state = "pixels"; next }

@@ -53,12 +53,15 @@ wrestool -x --type=group_icon --name=GLUT_ICON "$exe" -o "$work/tabletop.ico" 2>
 sizes=$(icotool -l "$work/tabletop.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\).*/\1x\2/p' | sort -n | tr '\n' ' ')
 [ "$sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " ] ||
   fail "the icon's sizes are '$sizes'"
-# Each image opaque and not all one colour: drawn, not blank.
+# The images of 32 and 256 pixels opaque, as a window icon must be, and not
+# all one colour: drawn, not blank.
 if icotool -x -o "$work" "$work/tabletop.ico" 2>/dev/null; then
   for png in "$work"/tabletop_*_32x32x*.png "$work"/tabletop_*_256x256x*.png; do
     [ -f "$png" ] || { fail "no image $(basename "$png") in the icon"; continue; }
     colours=$(/usr/bin/convert "$png" -format '%k' info: 2>/dev/null)
     [ "${colours:-0}" -gt 16 ] || fail "$(basename "$png") has only ${colours:-no} colours"
+    [ "$(/usr/bin/convert "$png" -format '%[opaque]' info: 2>/dev/null)" = true ] ||
+      fail "$(basename "$png") is not opaque"
   done
 else
   fail "icotool cannot read the icon"
