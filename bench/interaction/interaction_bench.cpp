@@ -11,19 +11,26 @@
 // field under the pointer, the most hit records a pick can meet.
 //
 // "FreshProcessPress" starts this program anew for every iteration, as a
-// player starts tabletop: the content, one frame, then (warm_up:1) the idle
-// callback's selection pass as the program runs it after its first frame,
-// and then left presses on the first figure. Its time is the first press's
-// pick; "later_ms" is the median of the presses after it. warm_up:0 is the
-// program without the idle pass.
+// player starts tabletop: the content, one frame, then a second of GLUT's
+// events and timers, with (warm_up:1) the idle callback as the program runs
+// it after its first frame (the selection pass, then the icon on a worker
+// thread), and then left presses on the first figure. Both arms wait the
+// same second, so that the icon's work is over before the presses. Its
+// time is the first press's pick; "later_ms" is the median of the presses
+// after it. warm_up:0 is the program without the idle pass.
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/callbacks.h"
@@ -36,6 +43,9 @@ namespace {
 
 constexpr char kFreshPressOption[] = "--fresh-press-child=";
 constexpr int kLaterPresses = 9;
+// Long enough for the idle pass and the icon (about 0.2 s each) on a busy
+// machine.
+constexpr std::chrono::milliseconds kSettleTime{1000};
 
 void Frame(benchmark::State& state) {
   if (!UseBoard(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return;
@@ -90,9 +100,15 @@ int RunFreshPress(bool warm_up) {
     std::fprintf(stderr, "%s\n", reason);
     return 1;
   }
-  while (warm_up && !SelectionWarmedUp()) {
+  const auto settled = std::chrono::steady_clock::now() + kSettleTime;
+  while (std::chrono::steady_clock::now() < settled) {
     glutMainLoopEvent();
-    OnIdle();
+    if (warm_up && !SelectionWarmedUp()) OnIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (warm_up && !SelectionWarmedUp()) {
+    std::fputs("the idle pass did not run\n", stderr);
+    return 1;
   }
   int x = 0;
   int y = 0;
@@ -110,23 +126,57 @@ int RunFreshPress(bool warm_up) {
   return 0;
 }
 
-std::string g_program;
+// Runs this program as the child with the given warm_up and returns its
+// standard output; the child's standard error (its reason when it fails)
+// goes to errors. False when it could not run or did not end with status 0.
+bool RunFreshChild(long warm_up, std::string& output, std::string& errors) {
+  const std::string option = kFreshPressOption + std::to_string(warm_up);
+  char* const argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(option.c_str()),
+                        nullptr};
+  int out[2];
+  if (pipe(out) != 0) return false;
+  FILE* err = std::tmpfile();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  if (err != nullptr) posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+  pid_t pid = 0;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  char buffer[4096];
+  for (ssize_t n; spawned && (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+    if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  close(out[0]);
+  int status = 0;
+  const bool ended = spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                     WEXITSTATUS(status) == 0;
+  if (err != nullptr) {
+    std::rewind(err);
+    while (std::fgets(buffer, sizeof buffer, err) != nullptr) errors += buffer;
+    std::fclose(err);
+  }
+  return ended;
+}
 
 void FreshProcessPress(benchmark::State& state) {
-  const std::string command =
-      "'" + g_program + "' " + kFreshPressOption + std::to_string(state.range(0)) + " 2>/dev/null";
   double later_sum = 0.0;
   for (auto _ : state) {
-    FILE* child = popen(command.c_str(), "r");
+    std::string output, errors;
+    const bool ended = RunFreshChild(state.range(0), output, errors);
     double first = 0.0;
     double later = 0.0;
-    bool read = false;
-    char line[256];
-    while (child != nullptr && std::fgets(line, sizeof line, child) != nullptr)
-      read = read || std::sscanf(line, "presses %lf %lf", &first, &later) == 2;
-    const bool ended = child != nullptr && pclose(child) == 0;
+    const std::size_t at = output.rfind("presses ");
+    const bool read =
+        at != std::string::npos && std::sscanf(&output[at], "presses %lf %lf", &first, &later) == 2;
     if (!read || !ended) {
-      state.SkipWithError("the fresh process did not report its presses");
+      while (!errors.empty() && errors.back() == '\n') errors.pop_back();
+      const std::string why = "the fresh process did not report its presses" +
+                              (errors.empty() ? std::string() : ": " + errors);
+      state.SkipWithError(why.c_str());
       return;
     }
     state.SetIterationTime(first / 1000.0);
@@ -159,7 +209,6 @@ void Register() {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strncmp(argv[1], kFreshPressOption, sizeof kFreshPressOption - 1) == 0)
     return RunFreshPress(std::strcmp(argv[1] + sizeof kFreshPressOption - 1, "1") == 0);
-  g_program = argv[0];
   Register();
   return RunBenchmarks(argc, argv);
 }

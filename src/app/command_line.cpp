@@ -10,19 +10,6 @@ std::string Format(const char* before, const char* argument, const char* after) 
   return std::string(before) + argument + after;
 }
 
-struct Option {
-  const char* name;
-  int32_t BoardConfig::*member;
-  long minimum;
-  long maximum;
-};
-
-const Option kOptions[] = {
-    {"--house-size", &BoardConfig::house_size, 0, kMaxHouseSize},
-    {"--house-space", &BoardConfig::house_space, LONG_MIN, kMaxHouseSpace},
-    {"--board-size", &BoardConfig::board_size, 1, kMaxBoardSize},
-};
-
 // The words that are answered instead of playing.
 struct Request {
   const char* word;
@@ -43,6 +30,27 @@ const unsigned char* SkipSpace(const char* text) {
 }
 
 }  // namespace
+
+const std::vector<ValueOption>& ValueOptions() {
+  static_assert(kMaxBoardSize <= INT32_MAX && kMaxHouseSize <= INT32_MAX &&
+                kMaxHouseSpace <= INT32_MAX);
+  static const std::vector<ValueOption> options = {
+      {"--board-size", &BoardConfig::board_size, 1, kMaxBoardSize},
+      {"--house-size", &BoardConfig::house_size, 0, kMaxHouseSize},
+      {"--house-space", &BoardConfig::house_space, INT32_MIN, kMaxHouseSpace},
+  };
+  return options;
+}
+
+const ValueOption* FindValueOption(const char* name) {
+  for (const ValueOption& option : ValueOptions())
+    if (std::strcmp(name, option.name) == 0) return &option;
+  return nullptr;
+}
+
+std::string RangeText(const ValueOption& option) {
+  return std::to_string(option.lowest) + " to " + std::to_string(option.highest);
+}
 
 bool StartsWithNumber(const char* text) {
   const unsigned char* p = SkipSpace(text);
@@ -82,10 +90,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, BoardConfig& con
       result.show_controls = true;
       continue;
     }
-    const Option* option = nullptr;
-    for (const Option& candidate : kOptions)
-      if (std::strcmp(argument, candidate.name) == 0) option = &candidate;
-
+    const ValueOption* option = FindValueOption(argument);
     if (option == nullptr) {
       errors.push_back(Format("error: unknown argument '", argument, "'\n"));
       continue;
@@ -101,11 +106,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, BoardConfig& con
       continue;
     }
     const long value = ParseLong(text);
-    const long lowest = option->minimum < INT32_MIN ? INT32_MIN : option->minimum;
-    const long highest = option->maximum > INT32_MAX ? INT32_MAX : option->maximum;
-    if (value < lowest || value > highest) {
-      errors.push_back(quoted + "' is out of range (" + std::to_string(lowest) + " to " +
-                       std::to_string(highest) + ")\n");
+    if (value < option->lowest || value > option->highest) {
+      errors.push_back(quoted + "' is out of range (" + RangeText(*option) + ")\n");
       continue;
     }
     config.*(option->member) = static_cast<int32_t>(value);

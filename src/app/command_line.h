@@ -1,6 +1,7 @@
 #ifndef TABLETOP_APP_COMMAND_LINE_H
 #define TABLETOP_APP_COMMAND_LINE_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,23 @@
 constexpr long kMaxBoardSize = 131072;
 constexpr long kMaxHouseSize = 256;
 constexpr long kMaxHouseSpace = 2147483647;
+
+// An option that takes an integer value into a member of BoardConfig, and
+// the values it accepts; the range lies within the member's 32 bits.
+struct ValueOption {
+  const char* name;
+  int32_t BoardConfig::*member;
+  int32_t lowest;
+  int32_t highest;
+};
+
+// --board-size, --house-size and --house-space, in this order.
+const std::vector<ValueOption>& ValueOptions();
+// The option of that name, or null.
+const ValueOption* FindValueOption(const char* name);
+// The accepted values as the range error and the help word them:
+// "LOWEST to HIGHEST".
+std::string RangeText(const ValueOption& option);
 
 // What the command line asks of the program: to play, or only to answer
 // --help (-h) or --version, which needs no window.

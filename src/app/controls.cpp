@@ -5,9 +5,8 @@
 
 namespace {
 
-// Printed as they stand, spelling included.
+// Printed as they stand, spelling included, after the heading.
 const char* const kControls[] = {
-    "\t\t\t\t=== Controls ===\n\n",
     "drag your right mouse button to rotate the scene\n",
     "drag your left mouse button to move arround figures\n",
     "use buttons '+' ('a') and '-' ('z', 'y') to zoom the scene\n",
@@ -25,15 +24,15 @@ const char* const kWindowControls[] = {
 }  // namespace
 
 void PrintControls() {
+  std::printf("\t\t\t\t%s\n\n", kControlsHeading);
   for (const char* text : kControls) std::fputs(text, stdout);
   std::fflush(stdout);
 }
 
 std::vector<std::string> ControlsLines() {
-  std::vector<std::string> lines;
+  std::vector<std::string> lines = {kControlsHeading};
   for (const char* text : kControls) {
     std::string line(text);
-    line.erase(0, line.find_first_not_of('\t'));
     line.erase(line.find_last_not_of('\n') + 1);
     lines.push_back(line);
   }

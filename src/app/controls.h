@@ -9,9 +9,13 @@
 // program's console against this same text.
 void PrintControls();
 
+// The heading of the printed controls and of the panel; --help has its own.
+constexpr char kControlsHeading[] = "=== Controls ===";
+
 // The controls as the panel over the scene and --help show them: the
-// printed lines in the same words, without their tabs and blank lines, then
-// the two controls that only the window offers, the mouse wheel and F1.
+// printed lines in the same words, without their tabs and blank lines (the
+// heading first), then the two controls that only the window offers, the
+// mouse wheel and F1.
 std::vector<std::string> ControlsLines();
 
 // Whether the controls panel is over the scene. F1 shows and hides it;

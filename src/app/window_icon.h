@@ -16,10 +16,11 @@
 bool AppendNetWmIconImage(int size, const std::vector<unsigned char>& rgba,
                           std::vector<unsigned long>& icon);
 
-// The sizes of the icon that the package installs for the desktop entry
-// (packaging/CMakeLists.txt), smallest first. A constant, so that nothing
-// the icon's worker thread reads is destroyed at exit while it runs.
-constexpr std::array<int, 5> kWindowIconSizes = {32, 48, 64, 128, 256};
+// The sizes of the icon that the package installs for the desktop entry,
+// smallest first: TABLETOP_ICON_SIZES of the top CMakeLists.txt. A
+// constant, so that nothing the icon's worker thread reads is destroyed at
+// exit while it runs.
+inline constexpr std::array kWindowIconSizes{TABLETOP_ICON_SIZES};
 
 // The program's icon in every size of kWindowIconSizes; empty when an image
 // could not be made. About 0.2 s of one processor, most of it the largest

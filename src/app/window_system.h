@@ -8,7 +8,9 @@
 // drawable of the GLX context; elsewhere these do nothing.
 
 // WM_CLASS (name, name), so that docks and task switchers tie the window to
-// the desktop entry's StartupWMClass, and _NET_WM_PID.
+// the desktop entry's StartupWMClass, and _NET_WM_PID. Called right after
+// the window is created, before its first frame: a window that is already
+// mapped is unmapped for the change and mapped again.
 void NameWindowForDesktop(const char* name);
 
 // _NET_WM_ICON, in the form that MakeNetWmIcon builds (app/window_icon.h).

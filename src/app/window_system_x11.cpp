@@ -25,6 +25,15 @@ void NameWindowForDesktop(const char* name) {
   Window window = None;
   if (!CurrentWindow(display, window)) return;
 
+  // A window manager may read the class as soon as the window is mapped,
+  // so it must be there before the window leaves the Withdrawn state
+  // (ICCCM). freeglut maps the window as it creates it: a mapped window is
+  // withdrawn, named and mapped again, before its first frame.
+  XWindowAttributes attributes;
+  const bool mapped = XGetWindowAttributes(display, window, &attributes) != 0 &&
+                      attributes.map_state != IsUnmapped;
+  if (mapped) XWithdrawWindow(display, window, XScreenNumberOfScreen(attributes.screen));
+
   std::string instance = name, class_name = name;
   XClassHint hint;
   hint.res_name = instance.data();
@@ -34,6 +43,7 @@ void NameWindowForDesktop(const char* name) {
   const long pid = static_cast<long>(getpid());
   XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+  if (mapped) XMapWindow(display, window);
   XFlush(display);
 }
 

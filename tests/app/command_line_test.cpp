@@ -103,6 +103,13 @@ TEST(ParseCommandLine, RefusesValuesOutsideTheDomainAndKeepsThePreviousValue) {
       {{"--board-size", "99999999999999999999999"}, 2, 11,
        "error: value '99999999999999999999999' of argument '--board-size' is out of range (1 to "
        "131072)\n"},
+      // The house space takes any 32-bit value.
+      {{"--house-space", "2147483648"}, 2, 11,
+       "error: value '2147483648' of argument '--house-space' is out of range (-2147483648 to "
+       "2147483647)\n"},
+      {{"--house-space", "-2147483649"}, 2, 11,
+       "error: value '-2147483649' of argument '--house-space' is out of range (-2147483648 to "
+       "2147483647)\n"},
   };
   for (const Case& c : cases) {
     const Parsed parsed = Parse(c.words);

@@ -17,6 +17,7 @@
 #include "gl/gl_state.h"
 #include "panel_words.h"
 #include "tabletop_session.h"
+#include "window_image.h"
 
 namespace {
 
@@ -30,21 +31,10 @@ class ControlsPanelGL : public TabletopTest<DefaultBoard> {
   }
 };
 
-// RGB rows from the bottom, as GL reads them.
-struct Frame {
-  std::vector<unsigned char> rgb;
-  const unsigned char* At(int x, int y) const { return &rgb[(y * kSessionWidth + x) * 3]; }
-};
-
 // What OnDisplay shows, read from the back buffer before any swap.
-Frame DrawAndRead() {
+Image DrawAndRead() {
   DrawWindowFrame();
-  Frame frame;
-  frame.rgb.resize(kSessionWidth * kSessionHeight * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, kSessionWidth, kSessionHeight, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
-  return frame;
+  return ReadWindowImage(GL_BACK);
 }
 
 // Everything the state cache knows, byte for byte.
@@ -78,13 +68,13 @@ bool Inside(const PanelLayout& box, int x, int y) {
 
 TEST_F(ControlsPanelGL, PanelCoversItsBoxOnlyWhileShownAndChangesNothingElse) {
   ASSERT_EQ(g_controls_panel, ControlsPanel::HIDDEN);
-  const Frame plain = DrawAndRead();
+  const Image plain = DrawAndRead();
   const std::vector<unsigned char> plain_state = CachedState();
   const Matrices plain_matrices = CurrentMatrices();
 
   OnSpecialKey(GLUT_KEY_F1, 0, 0);
   ASSERT_EQ(g_controls_panel, ControlsPanel::SHOWN);
-  const Frame shown = DrawAndRead();
+  const Image shown = DrawAndRead();
   EXPECT_EQ(CachedState(), plain_state) << "the panel left state in the cache changed";
   EXPECT_TRUE(CurrentMatrices() == plain_matrices) << "the panel left the matrices changed";
   ExpectNoGLError();
@@ -94,8 +84,8 @@ TEST_F(ControlsPanelGL, PanelCoversItsBoxOnlyWhileShownAndChangesNothingElse) {
   int outside_changed = 0, inside = 0, darkened = 0, text = 0;
   for (int y = 0; y < kSessionHeight; ++y) {
     for (int x = 0; x < kSessionWidth; ++x) {
-      const unsigned char* before = plain.At(x, y);
-      const unsigned char* after = shown.At(x, y);
+      const unsigned char* before = plain.AtFromBottom(x, y);
+      const unsigned char* after = shown.AtFromBottom(x, y);
       if (!Inside(box, x, y)) {
         outside_changed += std::memcmp(before, after, 3) != 0;
         continue;
@@ -115,13 +105,15 @@ TEST_F(ControlsPanelGL, PanelCoversItsBoxOnlyWhileShownAndChangesNothingElse) {
 
   OnSpecialKey(GLUT_KEY_F1, 0, 0);
   EXPECT_EQ(g_controls_panel, ControlsPanel::HIDDEN);
-  const Frame hidden = DrawAndRead();
+  const Image hidden = DrawAndRead();
   EXPECT_TRUE(hidden.rgb == plain.rgb) << "the frame after the panel differs from before";
   ExpectNoGLError();
 }
 
-// F1 and the first press after --show-controls each ask for a frame; keys
-// and buttons that change nothing shown ask for none beyond their own.
+// The panel's state after each kind of input: F1 toggles it, and the start
+// panel of --show-controls goes at the first key or button press of any
+// kind, but not at a release, a wheel notch or motion. F1AsksForAFrame
+// checks the frame that F1 asks for.
 TEST_F(ControlsPanelGL, OnlyF1TogglesAndTheStartPanelGoesAtTheFirstPress) {
   const Pointer table = PointerAtBoard(0.8f, -0.1f);
   const struct {
@@ -204,11 +196,11 @@ TEST_F(ControlsPanelGL, SmallWindowDrawsThePanelAndRestoresTheFrame) {
   g_window_width = 200;
   g_window_height = 150;
   glViewport(0, 0, 200, 150);
-  const Frame plain = DrawAndRead();
+  const Image plain = DrawAndRead();
   g_controls_panel = ControlsPanel::SHOWN;
-  const Frame shown = DrawAndRead();
+  const Image shown = DrawAndRead();
   g_controls_panel = ControlsPanel::HIDDEN;
-  const Frame after = DrawAndRead();
+  const Image after = DrawAndRead();
   g_window_width = kSessionWidth;
   g_window_height = kSessionHeight;
   glViewport(0, 0, kSessionWidth, kSessionHeight);
@@ -217,11 +209,11 @@ TEST_F(ControlsPanelGL, SmallWindowDrawsThePanelAndRestoresTheFrame) {
   int text = 0, outside_changed = 0;
   for (int y = 0; y < 150; ++y) {
     for (int x = 0; x < 200; ++x) {
-      const unsigned char* p = shown.At(x, y);
+      const unsigned char* p = shown.AtFromBottom(x, y);
       if (Inside(box, x, y)) {
         text += p[0] >= 200 && p[1] >= 200 && p[2] >= 200;
       } else {
-        outside_changed += std::memcmp(p, plain.At(x, y), 3) != 0;
+        outside_changed += std::memcmp(p, plain.AtFromBottom(x, y), 3) != 0;
       }
     }
   }

@@ -51,6 +51,7 @@ TEST(Controls, PanelLinesArePrintedLinesThenWheelAndF1) {
     if (!line.empty()) printed.push_back(line);
   }
   ASSERT_EQ(lines.size(), printed.size() + 2);
+  EXPECT_EQ(lines.front(), kControlsHeading);
   for (std::size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(lines[i], printed[i]);
   EXPECT_NE(lines[printed.size()].find("wheel"), std::string::npos);
   EXPECT_NE(lines[printed.size() + 1].find("'F1'"), std::string::npos);
@@ -178,24 +179,26 @@ TEST(Usage, VersionComesFromTheProject) {
 TEST(Usage, NamesOptionsRangesControlsAndManual) {
   const std::string text = UsageText();
   const BoardConfig defaults;
+  auto range = [](const char* name) { return RangeText(*FindValueOption(name)); };
   const std::string expected[] = {
       "--board-size N",
-      "1 to " + std::to_string(kMaxBoardSize) + " (default " +
-          std::to_string(defaults.board_size) + ")",
+      range("--board-size") + " (default " + std::to_string(defaults.board_size) + ")",
       "--house-size N",
-      "0 to " + std::to_string(kMaxHouseSize) + " (default " +
-          std::to_string(defaults.house_size) + ")",
+      range("--house-size") + " (default " + std::to_string(defaults.house_size) + ")",
       "--house-space N",
-      "(default " + std::to_string(defaults.house_space) + ")",
+      range("--house-space") + " (default " + std::to_string(defaults.house_space) + ")",
       "--show-controls",
       "-h, --help",
       "--version",
       "man 6 tabletop",
   };
   for (const std::string& part : expected) EXPECT_NE(text.find(part), std::string::npos) << part;
-  const std::vector<std::string> controls = ControlsLines();
-  for (std::size_t i = 1; i < controls.size(); ++i) {
-    EXPECT_NE(text.find("  " + controls[i] + "\n"), std::string::npos) << controls[i];
+  // The controls without the panel's heading: the help has its own.
+  EXPECT_EQ(text.find(kControlsHeading), std::string::npos);
+  EXPECT_NE(text.find("\nControls:\n"), std::string::npos);
+  for (const std::string& line : ControlsLines()) {
+    if (line == kControlsHeading) continue;
+    EXPECT_NE(text.find("  " + line + "\n"), std::string::npos) << line;
   }
   EXPECT_EQ(text.back(), '\n');
   std::istringstream stream(text);

@@ -68,18 +68,7 @@ Image DrawFrame() {
   RenderScene(g_gl_state, CurrentScene(), false, 0, 0);
   g_frame_errors += testing::internal::GetCapturedStderr();
 
-  Image image;
-  image.width = g_window_width;
-  image.height = g_window_height;
-  std::vector<unsigned char> rows(static_cast<std::size_t>(image.width) * image.height * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, image.width, image.height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-  image.rgb.resize(rows.size());
-  const std::size_t row_bytes = static_cast<std::size_t>(image.width) * 3;
-  for (int y = 0; y < image.height; ++y) {
-    std::copy_n(&rows[(image.height - 1 - y) * row_bytes], row_bytes, &image.rgb[y * row_bytes]);
-  }
-  return image;
+  return ReadWindowImage(GL_BACK);
 }
 
 const std::string& FrameErrors() { return g_frame_errors; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "window_image.h"
 
 // The program's default frame in the 640 by 480 test window, made by the
 // program's own start-up steps (CreateContent, EnableOptionalGLFeatures) and
@@ -29,15 +30,6 @@ const ConsoleOutput& CreationOutput();
 // The default camera, window size and figure places, no GL error pending,
 // no frame errors kept; false when the figure list cannot be rebuilt.
 bool ResetScene();
-
-// RGB, 8 bits per channel, rows from the top.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-
-  const unsigned char* At(int x, int y) const { return &rgb[(y * width + x) * 3]; }
-};
 
 // Draws one frame with OnDisplay, then the same frame once more with the
 // render pass, and reads that back from the back buffer before any swap.

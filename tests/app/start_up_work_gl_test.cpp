@@ -17,6 +17,7 @@
 #include "gl_test_window.h"
 #include "render/render_scene.h"
 #include "tabletop_session.h"
+#include "window_image.h"
 
 namespace {
 
@@ -84,19 +85,10 @@ GLHeld GLHeldNow() {
   return held;
 }
 
-std::vector<unsigned char> ReadBuffer(GLenum buffer) {
-  std::vector<unsigned char> rgb(static_cast<std::size_t>(g_window_width) * g_window_height * 3);
-  glReadBuffer(buffer);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, g_window_width, g_window_height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-  glReadBuffer(GL_BACK);
-  return rgb;
-}
-
 // The frame as the display callback draws it now, read before any swap.
 std::vector<unsigned char> FrameNow() {
   RenderScene(g_gl_state, CurrentScene(), false, 0, 0);
-  return ReadBuffer(GL_BACK);
+  return ReadWindowImage(GL_BACK).rgb;
 }
 
 // The idle callback as GLUT's main loop calls it: events first, then idle,
@@ -125,7 +117,7 @@ TEST_F(StartUpWorkGL, IdlePassChangesNothingShownOrHeldAndTheDragGoesOn) {
   glFinish();
 
   const std::vector<unsigned char> frame_before = FrameNow();
-  const std::vector<unsigned char> shown_before = ReadBuffer(GL_FRONT);
+  const std::vector<unsigned char> shown_before = ReadWindowImage(GL_FRONT).rgb;
   const Held held_before = HeldNow();
   const GLHeld gl_before = GLHeldNow();
   const GLStateData cache_before = *g_gl_state_data;
@@ -133,7 +125,7 @@ TEST_F(StartUpWorkGL, IdlePassChangesNothingShownOrHeldAndTheDragGoesOn) {
   RunIdleUntilWarmedUp();
   glFinish();
 
-  EXPECT_EQ(ReadBuffer(GL_FRONT), shown_before) << "the window shows the same frame";
+  EXPECT_EQ(ReadWindowImage(GL_FRONT).rgb, shown_before) << "the window shows the same frame";
   ExpectSameHeld(held_before, HeldNow());
   const GLHeld gl_after = GLHeldNow();
   EXPECT_EQ(gl_after.projection, gl_before.projection);

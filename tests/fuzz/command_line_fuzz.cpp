@@ -4,7 +4,8 @@
 //
 // --help, -h and --version must be answered only where they stand as a
 // word of their own, and an error must name a value as no number exactly
-// when the value has no digits where atol would read them.
+// when the value has no digits where atol would read them: every other
+// refused value is out of range.
 //
 // Input: the arguments after the program name, one per line ('\n'
 // separates them, so an argument may hold spaces, tabs or a '\r'; a NUL
@@ -68,19 +69,26 @@ void CheckAction(const CommandLine& line, const std::vector<std::string>& words)
   if (!shown) Check(!line.show_controls, "controls shown without --show-controls");
 }
 
-// A "not a number" error quotes a value that StartsWithNumber refuses.
-void CheckNotANumber(const std::vector<std::string>& errors) {
+// A value is called no number exactly when StartsWithNumber refuses it: a
+// "not a number" error quotes such a value, an "out of range" error one
+// that begins with a number.
+void CheckValueErrors(const std::vector<std::string>& errors) {
   const std::string prefix = "error: value '";
-  const std::string suffix = "' is not a number\n";
+  const std::string not_a_number = "' is not a number\n";
+  const std::string out_of_range = "' is out of range (";
   for (const std::string& line : errors) {
-    if (line.size() < prefix.size() + suffix.size() ||
-        line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) {
-      continue;
-    }
+    if (line.rfind(prefix, 0) != 0) continue;
     const std::size_t end = line.rfind("' of argument '");
     Check(end != std::string::npos && end >= prefix.size(), "malformed error:", line.c_str());
     const std::string value = line.substr(prefix.size(), end - prefix.size());
-    Check(!StartsWithNumber(value.c_str()), "a number called no number:", line.c_str());
+    const std::string rest = line.substr(end);
+    if (rest.size() >= not_a_number.size() &&
+        rest.compare(rest.size() - not_a_number.size(), not_a_number.size(), not_a_number) == 0) {
+      Check(!StartsWithNumber(value.c_str()), "a number called no number:", line.c_str());
+    } else {
+      Check(rest.find(out_of_range) != std::string::npos, "unknown value error:", line.c_str());
+      Check(StartsWithNumber(value.c_str()), "no number called out of range:", line.c_str());
+    }
   }
 }
 
@@ -174,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string>& errors = line.errors;
   CheckErrors(errors, words.size());
   CheckAction(line, words);
-  CheckNotANumber(errors);
+  CheckValueErrors(errors);
   for (const std::string& word : words) CheckParseLong(word);
 
   // Whatever the words, the configuration stays within the documented
