@@ -58,18 +58,18 @@ bool StartsWithNumber(const char* text) {
   return std::isdigit(*p) != 0;
 }
 
-long ParseLong(const char* text) {
+long long ParseInteger(const char* text) {
   const unsigned char* p = SkipSpace(text);
   bool negative = false;
   if (*p == '+' || *p == '-') negative = (*p++ == '-');
-  // Accumulate towards the sign so that LONG_MIN is representable.
-  long value = 0;
+  // Accumulate towards the sign so that LLONG_MIN is representable.
+  long long value = 0;
   for (; std::isdigit(*p); ++p) {
     const int digit = *p - '0';
     if (negative) {
-      value = (value < (LONG_MIN + digit) / 10) ? LONG_MIN : value * 10 - digit;
+      value = (value < (LLONG_MIN + digit) / 10) ? LLONG_MIN : value * 10 - digit;
     } else {
-      value = (value > (LONG_MAX - digit) / 10) ? LONG_MAX : value * 10 + digit;
+      value = (value > (LLONG_MAX - digit) / 10) ? LLONG_MAX : value * 10 + digit;
     }
   }
   return value;
@@ -105,7 +105,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, BoardConfig& con
       errors.push_back(quoted + "' is not a number\n");
       continue;
     }
-    const long value = ParseLong(text);
+    const long long value = ParseInteger(text);
     if (value < option->lowest || value > option->highest) {
       errors.push_back(quoted + "' is out of range (" + RangeText(*option) + ")\n");
       continue;

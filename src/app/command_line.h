@@ -56,12 +56,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, BoardConfig& con
 
 // The integer prefix of text as the C library's atol reads it (leading white
 // space, a sign, decimal digits up to the first other character, 0 without
-// digits), except that a value beyond the range of long saturates instead of
-// overflowing.
-long ParseLong(const char* text);
+// digits), except that it is read into 64 bits on every platform (long has
+// only 32 on Windows, where a value beyond them would fall inside the house
+// space's range), and a value beyond those saturates instead of overflowing.
+long long ParseInteger(const char* text);
 
 // Whether text begins, after white space and a sign, with a decimal digit:
-// whether ParseLong finds a number in it at all.
+// whether ParseInteger finds a number in it at all.
 bool StartsWithNumber(const char* text);
 
 #endif

@@ -209,18 +209,18 @@ TEST(ParseCommandLine, AcceptsOddValuesInsideTheDomain) {
   EXPECT_EQ(figures.size(), size_t(4) * 256 * 256);
 }
 
-TEST(ParseLong, ReadsLikeAtolAndSaturates) {
+TEST(ParseInteger, ReadsLikeAtolAndSaturates) {
   struct Case {
     const char* text;
-    long value;
+    long long value;
   };
   const Case cases[] = {
       {"42", 42},          {"  -17x", -17},      {"+8", 8},      {"", 0},
       {"x1", 0},           {"- 1", 0},           {"\n\v\f\r 3", 3}, {"0009", 9},
-      {"9223372036854775807", LONG_MAX},         {"9223372036854775808", LONG_MAX},
-      {"-9223372036854775808", LONG_MIN},        {"-99999999999999999999", LONG_MIN},
+      {"9223372036854775807", LLONG_MAX},        {"9223372036854775808", LLONG_MAX},
+      {"-9223372036854775808", LLONG_MIN},       {"-99999999999999999999", LLONG_MIN},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseLong(c.text), c.value) << '"' << c.text << '"';
+  for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(StartsWithNumber, FindsDigitsWhereAtolWould) {

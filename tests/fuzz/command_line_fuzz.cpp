@@ -92,11 +92,12 @@ void CheckValueErrors(const std::vector<std::string>& errors) {
   }
 }
 
-// ParseLong is documented as atol that saturates, which is what strtol does
-// in base 10.
-void CheckParseLong(const std::string& word) {
-  const long expected = std::strtol(word.c_str(), nullptr, 10);
-  Check(ParseLong(word.c_str()) == expected, "ParseLong differs from strtol for", word.c_str());
+// ParseInteger is documented as atol into 64 bits that saturates, which is
+// what strtoll does in base 10.
+void CheckParseInteger(const std::string& word) {
+  const long long expected = std::strtoll(word.c_str(), nullptr, 10);
+  Check(ParseInteger(word.c_str()) == expected, "ParseInteger differs from strtoll for",
+        word.c_str());
 }
 
 void CheckLayout(const BoardConfig& config, const BoardLayout& layout) {
@@ -183,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckErrors(errors, words.size());
   CheckAction(line, words);
   CheckValueErrors(errors);
-  for (const std::string& word : words) CheckParseLong(word);
+  for (const std::string& word : words) CheckParseInteger(word);
 
   // Whatever the words, the configuration stays within the documented
   // bounds, so the lists below have bounded, exactly known sizes.
