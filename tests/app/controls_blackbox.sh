@@ -43,7 +43,8 @@ answer "--version after other words" bogus --board-size abc --show-controls --ve
 answer "--help" --help
 cp "$work/answer" "$work/help"
 for part in --board-size --house-size --house-space --show-controls --help --version \
-  "drag your left mouse button to move arround figures" "'F1'" wheel "man 6 tabletop"; do
+  "Right or middle drag" "turn and tilt" "Backspace (not Esc)" Ctrl+Z Ctrl+Y F1 wheel \
+  "man 6 tabletop"; do
   grep -qF -- "$part" "$work/help" || fail "--help does not mention $part"
 done
 answer "-h" -h
