@@ -233,3 +233,36 @@ TEST_F(ControlsPanelGL, SmallWindowDrawsThePanelAndRestoresTheFrame) {
   EXPECT_TRUE(after.rgb == plain.rgb);
   ExpectNoGLError();
 }
+
+// The letters of a large window, GLUT's stroke font in wide lines: drawn
+// (here the large window's panel squeezed into the test window) without a
+// GL error, and with the line width, like everything else, as it was.
+TEST_F(ControlsPanelGL, ScaledLettersLeaveNoErrorAndNoStateBehind) {
+  const int width = 1280, height = 1440;
+  const PanelLayout layout = LayoutControlsPanelInWindow(width, height);
+  ASSERT_FALSE(layout.lines.empty());
+  ASSERT_GT(ControlsPanelFonts(height)[layout.font].line_height, 22) << "not the stroke font";
+  const Image plain = DrawAndRead();
+  const std::vector<unsigned char> plain_state = CachedState();
+  const Matrices plain_matrices = CurrentMatrices();
+
+  DrawWindowFrame();
+  DrawControlsPanel(g_gl_state, width, height);
+  const Image shown = ReadWindowImage(GL_BACK);
+  EXPECT_EQ(CachedState(), plain_state);
+  EXPECT_TRUE(CurrentMatrices() == plain_matrices);
+  float line_width = 0.0f;
+  glGetFloatv(GL_LINE_WIDTH, &line_width);
+  EXPECT_EQ(line_width, g_gl_state_data->line_width);
+  ExpectNoGLError();
+
+  int text = 0;
+  for (int y = 0; y < kSessionHeight; ++y) {
+    for (int x = 0; x < kSessionWidth; ++x) {
+      const unsigned char* p = shown.AtFromBottom(x, y);
+      text += p[0] >= 200 && p[1] >= 200 && p[2] >= 200;
+    }
+  }
+  EXPECT_GT(text, 1000);
+  EXPECT_TRUE(DrawAndRead().rgb == plain.rgb);
+}
