@@ -52,6 +52,10 @@ PanelLayout LayoutControlsPanel(const std::string& heading,
                                 const std::vector<PanelFont>& fonts, int window_width,
                                 int window_height);
 
+// The panel's scaled font is used only for lines higher than this: up to
+// there the largest fixed font, which is sharper at the same size, is.
+constexpr int kScaledFontAbove = 28;
+
 // The line heights of the scaled font that the panel tries in a window of
 // that height, largest first: about a thirtieth of the window's height, then
 // smaller steps, all above `above` (the largest fixed font's line).

@@ -39,7 +39,10 @@ const BitmapFont kBitmapFonts[] = {
 constexpr float kStrokeFill = 0.8f;
 // Strokes this much of the line height wide read as a book's regular
 // weight.
-constexpr float kStrokeWeight = 1.0f / 16.0f;
+constexpr float kStrokeWeight = 1.0f / 14.0f;
+// The stroke font's space is nearly as wide as its widest letters; words
+// read as words with this share of it.
+constexpr float kStrokeSpaceShare = 0.6f;
 
 struct Fonts {
   std::vector<PanelFont> layout;
@@ -52,19 +55,20 @@ void AddStrokeFont(Fonts& fonts, int line_height) {
   // The outline's descent: 33.33 of its 152.38 units lie below the
   // baseline.
   const int descent = static_cast<int>(std::lround(scale * 33.33f));
-  fonts.layout.push_back({line_height, descent, [font, scale](const std::string& text) {
-                            const float length = glutStrokeLengthf(
-                                font, reinterpret_cast<const unsigned char*>(text.c_str()));
-                            return static_cast<int>(std::ceil(length * scale));
-                          }});
+  const float narrower_space = (1.0f - kStrokeSpaceShare) * glutStrokeWidthf(font, ' ');
+  fonts.layout.push_back(
+      {line_height, descent, [font, scale, narrower_space](const std::string& text) {
+         const float length =
+             glutStrokeLengthf(font, reinterpret_cast<const unsigned char*>(text.c_str())) -
+             narrower_space * static_cast<float>(std::count(text.begin(), text.end(), ' '));
+         return static_cast<int>(std::ceil(length * scale));
+       }});
   fonts.drawn.push_back({font, scale, std::max(1.0f, line_height * kStrokeWeight)});
 }
 
 Fonts FontsForWindow(int window_height) {
   Fonts fonts;
-  // Below the largest bitmap font's line, that font is clearer.
-  for (int height : ScaledLineHeights(window_height, kBitmapFonts[0].line_height))
-    AddStrokeFont(fonts, height);
+  for (int height : ScaledLineHeights(window_height, kScaledFontAbove)) AddStrokeFont(fonts, height);
   for (const BitmapFont& bitmap : kBitmapFonts) {
     void* const font = bitmap.glut_font;
     fonts.layout.push_back(
@@ -86,7 +90,15 @@ void DrawText(const DrawnFont& font, const PanelLine& line) {
   glPushMatrix();
   glTranslatef(static_cast<float>(line.x), static_cast<float>(line.baseline), 0.0f);
   glScalef(font.scale, font.scale, 1.0f);
-  glutStrokeString(font.glut_font, text);
+  // Each letter moves the matrix on by its own width.
+  const float space = kStrokeSpaceShare * glutStrokeWidthf(font.glut_font, ' ');
+  for (; *text != 0; ++text) {
+    if (*text == ' ') {
+      glTranslatef(space, 0.0f, 0.0f);
+    } else {
+      glutStrokeCharacter(font.glut_font, *text);
+    }
+  }
   glPopMatrix();
 }
 

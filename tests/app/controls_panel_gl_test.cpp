@@ -241,7 +241,8 @@ TEST_F(ControlsPanelGL, ScaledLettersLeaveNoErrorAndNoStateBehind) {
   const int width = 1280, height = 1440;
   const PanelLayout layout = LayoutControlsPanelInWindow(width, height);
   ASSERT_FALSE(layout.lines.empty());
-  ASSERT_GT(ControlsPanelFonts(height)[layout.font].line_height, 22) << "not the stroke font";
+  ASSERT_GT(ControlsPanelFonts(height)[layout.font].line_height, kScaledFontAbove)
+      << "not the stroke font";
   const Image plain = DrawAndRead();
   const std::vector<unsigned char> plain_state = CachedState();
   const Matrices plain_matrices = CurrentMatrices();

@@ -106,7 +106,7 @@ TEST(ControlsPanel, ShownAndHiddenByKeysAndButtons) {
 // real ones, so that the real ones fit where these do.
 std::vector<PanelFont> FontsLikeTheProgram(int window_height) {
   std::vector<PanelFont> fonts;
-  for (int height : ScaledLineHeights(window_height, 22))
+  for (int height : ScaledLineHeights(window_height, kScaledFontAbove))
     fonts.push_back(FixedFont(height * 9 / 20, height));
   for (const auto& [advance, height] : {std::pair{10, 22}, std::pair{7, 15}, std::pair{5, 11}})
     fonts.push_back(FixedFont(advance, height));
