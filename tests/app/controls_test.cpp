@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,6 +72,38 @@ TEST(Controls, PlayerControlsNameEveryKeyAndButton) {
   for (const char* slip : {"arround", "button '", "buttons '"}) {
     EXPECT_NE(printed.find(slip), std::string::npos) << slip;
     EXPECT_EQ(actions.find(slip), std::string::npos) << slip;
+  }
+}
+
+// The texts for players beside the program (the manual, the Windows
+// README and the README) name every key and button of the panel: a control
+// added to the program and forgotten in one of them fails here.
+TEST(Controls, EveryTextForPlayersNamesEveryControl) {
+  const std::string root = TABLETOP_SOURCE_DIR;
+  // A cross build's tests may run where the source tree is not.
+  if (!std::ifstream(root + "/README.md")) GTEST_SKIP() << "no source tree at " << root;
+  for (const char* path :
+       {"/packaging/tabletop.6.in", "/packaging/windows/README.txt.in", "/README.md"}) {
+    std::ifstream file(root + path);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    std::string text = contents.str();
+    ASSERT_FALSE(text.empty()) << path;
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const PlayerControl& control : PlayerControls()) {
+      std::string keys = control.keys;
+      for (char& c : keys) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == ',' || c == '(' || c == ')') c = ' ';
+      }
+      std::istringstream words(keys);
+      // Single letters and signs are found anywhere; the words that name
+      // keys and buttons are what matter.
+      for (std::string word; words >> word;) {
+        if (word.size() < 2 || word == "or" || word == "no" || word == "not") continue;
+        EXPECT_NE(text.find(word), std::string::npos) << path << " lacks " << word;
+      }
+    }
   }
 }
 
