@@ -17,6 +17,9 @@ constexpr char kControlsHeading[] = "=== Controls ===";
 // The heading of the panel over the scene.
 constexpr char kPanelHeading[] = "Controls";
 
+// The panel's last line where the window is too small for every control.
+constexpr char kPanelCutNote[] = "More in fullscreen (f)";
+
 // One control as a player looks it up: what to press or drag, and what it
 // does.
 struct PlayerControl {

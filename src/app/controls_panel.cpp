@@ -99,7 +99,7 @@ std::vector<int> ScaledLineHeights(int window_height, int above) {
 PanelLayout LayoutControlsPanel(const std::string& heading,
                                 const std::vector<PlayerControl>& controls,
                                 const std::vector<PanelFont>& fonts, int window_width,
-                                int window_height) {
+                                int window_height, const std::string& cut_note) {
   // A window without width or height has no room, nor a projection to draw
   // it with.
   if (window_width <= 0 || window_height <= 0 || controls.empty()) return PanelLayout{};
@@ -121,12 +121,32 @@ PanelLayout LayoutControlsPanel(const std::string& heading,
       if (!attempt.within_width) continue;
     }
 
-    // Whole blocks only: the heading and as many controls as fit.
-    std::size_t blocks = 0;
-    while (blocks < attempt.rows_after_block.size() && attempt.rows_after_block[blocks] <= room)
-      ++blocks;
+    // Whole blocks only: the heading and as many controls as fit, and
+    // below them the note that there are more, where it fits too.
+    std::vector<std::string> note;
+    if (attempt.rows_after_block.back() > room && !cut_note.empty()) {
+      note = Wrap(cut_note, font, text_width);
+      for (const std::string& text : note) {
+        if (font.width(text) > text_width) note.clear();
+      }
+    }
+    auto fitting_blocks = [&](int rows) {
+      std::size_t blocks = 0;
+      while (blocks < attempt.rows_after_block.size() && attempt.rows_after_block[blocks] <= rows)
+        ++blocks;
+      return blocks;
+    };
+    std::size_t blocks = fitting_blocks(room - static_cast<int>(note.size()));
+    if (blocks < 2 && !note.empty()) {
+      note.clear();
+      blocks = fitting_blocks(room);
+    }
     if (blocks < 2) return PanelLayout{};
-    const int rows = attempt.rows_after_block[blocks - 1];
+    const int control_rows = attempt.rows_after_block[blocks - 1];
+    for (std::size_t i = 0; i < note.size(); ++i) {
+      attempt.lines.push_back({note[i], text_left, control_rows + static_cast<int>(i)});
+    }
+    const int rows = control_rows + static_cast<int>(note.size());
 
     PanelLayout layout;
     layout.font = f;
@@ -135,8 +155,11 @@ PanelLayout LayoutControlsPanel(const std::string& heading,
     layout.bottom = window_height - margin - layout.height;
     const int top_baseline = window_height - margin - padding - font.line_height + font.descent;
     int right = text_left;
-    for (PanelLine& line : attempt.lines) {
-      if (line.baseline >= rows) continue;
+    for (std::size_t i = 0; i < attempt.lines.size(); ++i) {
+      PanelLine& line = attempt.lines[i];
+      // The controls' lines below the last whole control.
+      const bool note_line = i + note.size() >= attempt.lines.size();
+      if (!note_line && line.baseline >= control_rows) continue;
       right = std::max(right, line.x + font.width(line.text));
       line.baseline = top_baseline - line.baseline * font.line_height;
       layout.lines.push_back(std::move(line));

@@ -36,7 +36,7 @@ struct PanelLayout {
   int width = 0;
   int height = 0;
   // The heading, then for each control the lines of its keys followed by
-  // those of its action.
+  // those of its action, then the cut note's.
   std::vector<PanelLine> lines;
 };
 
@@ -45,12 +45,13 @@ struct PanelLayout {
 // as wide as the widest keys, or half the room where that is less; both
 // columns wrap at spaces, continuation lines indented. When even the last
 // font does not fit, it leaves the heading out and takes as many whole
-// controls as fit, from the first. No font, or a window too small for one
-// control, gives a layout without lines.
+// controls as fit, from the first, then the cut note (which tells how to see
+// the rest) where there is room for it and a control. No font, or a window
+// too small for one control, gives a layout without lines.
 PanelLayout LayoutControlsPanel(const std::string& heading,
                                 const std::vector<PlayerControl>& controls,
                                 const std::vector<PanelFont>& fonts, int window_width,
-                                int window_height);
+                                int window_height, const std::string& cut_note = "");
 
 // The panel's scaled font is used only for lines higher than this: up to
 // there the largest fixed font, which is sharper at the same size, is.

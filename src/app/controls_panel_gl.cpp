@@ -153,9 +153,8 @@ std::vector<PanelFont> ControlsPanelFonts(int window_height) {
 }
 
 PanelLayout LayoutControlsPanelInWindow(int window_width, int window_height) {
-  return LayoutControlsPanel(kPanelHeading, PlayerControls(),
-                             ControlsPanelFonts(window_height), window_width,
-                             window_height);
+  return LayoutControlsPanel(kPanelHeading, PlayerControls(), ControlsPanelFonts(window_height),
+                             window_width, window_height, kPanelCutNote);
 }
 
 void DrawControlsPanel(GLState* state, int window_width, int window_height) {
@@ -163,7 +162,7 @@ void DrawControlsPanel(GLState* state, int window_width, int window_height) {
   const Fonts fonts = FontsForWindow(window_height);
   const PanelLayout layout =
       LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts.layout, window_width,
-                          window_height);
+                          window_height, kPanelCutNote);
   if (layout.lines.empty()) return;
 
   const SavedState saved = Save();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -179,17 +180,23 @@ std::vector<std::string> WordsOfControls(bool heading, std::size_t count) {
 // From the smallest window to a 4K screen: the lines stay inside the
 // window, every word of every control is shown in order from 320 by 240
 // up, and the letters grow with the window. Below, the smallest font shows
-// the first controls whole, without the heading.
+// the first controls whole, without the heading, and the note that there
+// are more.
 TEST(ControlsPanelLayout, ShowsEveryWordInsideTheWindowAtEverySize) {
   const std::size_t all = PlayerControls().size();
+  std::vector<std::string> note;
+  AppendWords(kPanelCutNote, note);
   for (const auto& size : {std::pair{200, 150}, std::pair{240, 180}}) {
     SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
     const std::vector<PanelFont> fonts = FontsLikeTheProgram(size.second);
-    const PanelLayout layout =
-        LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts, size.first, size.second);
+    const PanelLayout layout = LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts,
+                                                   size.first, size.second, kPanelCutNote);
     ExpectLinesInsideTheWindow(layout, fonts[layout.font], size.first, size.second);
     EXPECT_EQ(layout.font, fonts.size() - 1);
-    const std::vector<std::string> shown = WordsShown(layout);
+    std::vector<std::string> shown = WordsShown(layout);
+    ASSERT_GT(shown.size(), note.size());
+    EXPECT_TRUE(std::equal(note.begin(), note.end(), shown.end() - note.size()));
+    shown.resize(shown.size() - note.size());
     std::size_t count = 0;
     while (count < all && WordsOfControls(false, count + 1).size() <= shown.size()) ++count;
     EXPECT_GE(count, all / 2);
@@ -204,7 +211,7 @@ TEST(ControlsPanelLayout, ShowsEveryWordInsideTheWindowAtEverySize) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     const std::vector<PanelFont> fonts = FontsLikeTheProgram(height);
     const PanelLayout layout =
-        LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts, width, height);
+        LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts, width, height, kPanelCutNote);
     ExpectLinesInsideTheWindow(layout, fonts[layout.font], width, height);
     EXPECT_EQ(WordsShown(layout), WordsOfControls(true, all));
     // A thirtieth of the window's height per line, or the largest fixed
@@ -277,6 +284,26 @@ TEST(ControlsPanelLayout, CutsWholeControlsWhenNothingFits) {
   // two rows of the second.
   EXPECT_EQ(texts, (std::vector<std::string>{"a", "b"}));
   ExpectLinesInsideTheWindow(some, fonts[1], 100, 50);
+
+  // With a note: it takes the row under the last whole control, but only
+  // where a control still fits above it.
+  struct Case {
+    int height;
+    std::vector<std::string> texts;
+  };
+  for (const Case& c : {Case{50, {"a", "b", "More"}}, Case{28, {"a", "b"}}}) {
+    const PanelLayout noted = LayoutControlsPanel("Head", controls, fonts, 100, c.height, "More");
+    texts.clear();
+    for (const PanelLine& line : noted.lines) texts.push_back(line.text);
+    EXPECT_EQ(texts, c.texts) << c.height;
+    ExpectLinesInsideTheWindow(noted, fonts[1], 100, c.height);
+    if (texts.size() == 3) {
+      EXPECT_EQ(noted.lines[0].baseline - noted.lines[2].baseline, 11);
+    }
+  }
+  // No note where everything fits.
+  const PanelLayout whole = LayoutControlsPanel("Head", {{"a", "b"}}, fonts, 100, 50, "More");
+  EXPECT_EQ(whole.lines.back().text, "b");
 
   for (const auto& size : {std::pair{0, 0}, std::pair{100, 5}, std::pair{-3, -3}, std::pair{0, 300},
                            std::pair{1920, 0}, std::pair{100, 15}, std::pair{12, 300}}) {
