@@ -97,9 +97,8 @@ build_windows_libraries() {
   fi
   # freeglut's notice, for the zip's THIRD-PARTY-LICENSES.txt.
   if [ ! -f "$WINDOWS_PREFIX/share/doc/freeglut/COPYING" ]; then
-    fetch_freeglut_source &&
-      install -D -m 644 "$WINDOWS_DEPS/freeglut-src/COPYING" "$WINDOWS_PREFIX/share/doc/freeglut/COPYING" ||
-      return 1
+    fetch_freeglut_source && install -D -m 644 "$WINDOWS_DEPS/freeglut-src/COPYING" \
+      "$WINDOWS_PREFIX/share/doc/freeglut/COPYING" || return 1
   fi
   if [ ! -f "$WINDOWS_PREFIX/lib/libgtest.a" ]; then
     cross_build_library googletest /usr/src/googletest -DBUILD_GMOCK=OFF || return 1

@@ -68,7 +68,8 @@ void AddStrokeFont(Fonts& fonts, int line_height) {
 
 Fonts FontsForWindow(int window_height) {
   Fonts fonts;
-  for (int height : ScaledLineHeights(window_height, kScaledFontAbove)) AddStrokeFont(fonts, height);
+  for (int height : ScaledLineHeights(window_height, kScaledFontAbove))
+    AddStrokeFont(fonts, height);
   for (const BitmapFont& bitmap : kBitmapFonts) {
     void* const font = bitmap.glut_font;
     fonts.layout.push_back(
@@ -160,9 +161,8 @@ PanelLayout LayoutControlsPanelInWindow(int window_width, int window_height) {
 void DrawControlsPanel(GLState* state, int window_width, int window_height) {
   if (state == nullptr || g_gl_state_data == nullptr) return;
   const Fonts fonts = FontsForWindow(window_height);
-  const PanelLayout layout =
-      LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts.layout, window_width,
-                          window_height, kPanelCutNote);
+  const PanelLayout layout = LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts.layout,
+                                                 window_width, window_height, kPanelCutNote);
   if (layout.lines.empty()) return;
 
   const SavedState saved = Save();

@@ -77,7 +77,9 @@ else
   build=$(realpath -m "$(dirname "$map")/../..")
   # The archives that gave members to the exe (the map's first section),
   # and the object files loaded whole.
-  linked=$( (sed -n '/^Archive member included/,/^Discarded input sections/s/^\([^ ].*\.a\)(.*/\1/p' "$map"
+  linked=$( (sed -n '/^Archive member included/,/^Discarded input sections/{
+      s/^\([^ ].*\.a\)(.*/\1/p
+    }' "$map"
     sed -n 's/^LOAD \(.*\.o\)$/\1/p' "$map") | sort -u)
   [ -n "$linked" ] || fail "the linker map $map names no linked archive"
   headings=0
