@@ -157,7 +157,7 @@ PanelLayout LayoutControlsPanel(const std::string& heading,
     int right = text_left;
     for (std::size_t i = 0; i < attempt.lines.size(); ++i) {
       PanelLine& line = attempt.lines[i];
-      // The controls' lines below the last whole control.
+      // Left out: the lines of the controls that did not fit whole.
       const bool note_line = i + note.size() >= attempt.lines.size();
       if (!note_line && line.baseline >= control_rows) continue;
       right = std::max(right, line.x + font.width(line.text));
