@@ -95,6 +95,11 @@ build_windows_libraries() {
     cross_build_library freeglut "$WINDOWS_DEPS/freeglut-src" -DFREEGLUT_BUILD_SHARED_LIBS=OFF \
       -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF || return 1
   fi
+  # freeglut's notice, for the zip's THIRD-PARTY-LICENSES.txt.
+  if [ ! -f "$WINDOWS_PREFIX/share/doc/freeglut/COPYING" ]; then
+    fetch_freeglut_source && install -D -m 644 "$WINDOWS_DEPS/freeglut-src/COPYING" \
+      "$WINDOWS_PREFIX/share/doc/freeglut/COPYING" || return 1
+  fi
   if [ ! -f "$WINDOWS_PREFIX/lib/libgtest.a" ]; then
     cross_build_library googletest /usr/src/googletest -DBUILD_GMOCK=OFF || return 1
   fi
@@ -167,9 +172,9 @@ windows_version() {
 }
 
 # The zip a Windows user downloads, tabletop-VERSION-windows-x86_64.zip in
-# build-windows/: the stripped tabletop.exe, the players' README.txt and
-# LICENSE.txt (both with Windows line ends, made by the build), in a folder
-# named tabletop-VERSION. Sets WINDOWS_ZIP.
+# build-windows/: the stripped tabletop.exe, the players' README.txt,
+# LICENSE.txt and THIRD-PARTY-LICENSES.txt (with Windows line ends, made by
+# the build), in a folder named tabletop-VERSION. Sets WINDOWS_ZIP.
 package_windows() {
   local version strip
   version=$(windows_version)
@@ -183,7 +188,7 @@ package_windows() {
   WINDOWS_ZIP="$WINDOWS_BUILD/$folder-windows-x86_64.zip"
   rm -rf "$WINDOWS_BUILD/package" "$WINDOWS_BUILD"/tabletop*-windows-x86_64.zip && mkdir -p "$stage"
   "$strip" -o "$stage/tabletop.exe" "$WINDOWS_BUILD/tabletop.exe" &&
-    cp "$texts/README.txt" "$texts/LICENSE.txt" "$stage/" &&
+    cp "$texts/README.txt" "$texts/LICENSE.txt" "$texts/THIRD-PARTY-LICENSES.txt" "$stage/" &&
     (cd "$WINDOWS_BUILD/package" && cmake -E tar cf "$WINDOWS_ZIP" --format=zip "$folder") || {
     echo "error: could not write $WINDOWS_ZIP" >&2
     return 1
@@ -191,9 +196,11 @@ package_windows() {
 }
 
 # What a Windows user gets: the zip's contents, the exe's icon and version
-# resources.
+# resources, and a notice for every library that the linker map shows in
+# the exe.
 check_windows_zip() {
-  bash "$TABLETOP_ROOT/tests/windows/windows_zip_check.sh" "$WINDOWS_ZIP" "$(windows_version)"
+  bash "$TABLETOP_ROOT/tests/windows/windows_zip_check.sh" "$WINDOWS_ZIP" "$(windows_version)" \
+    "$WINDOWS_BUILD/packaging/windows/tabletop.map"
 }
 
 # The unit tests built for Windows, under Wine through CTest (the build's

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/controls.h"
+
 class GLState;
 
-// The controls panel over the scene: the lines of text on a darkened box in
-// the window's upper left corner. Laid out anew for each frame from the
+// The controls panel over the scene: a heading and a table of the controls
+// (what to press on the left, what it does on the right) on a darkened box
+// in the window's upper left corner. Laid out anew for each frame from the
 // window's size, so it follows every resize.
 
 // A font the panel may use, in window pixels.
@@ -32,20 +35,40 @@ struct PanelLayout {
   int bottom = 0;
   int width = 0;
   int height = 0;
+  // The heading, then for each control the lines of its keys followed by
+  // those of its action, then the cut note's.
   std::vector<PanelLine> lines;
 };
 
-// Lays out the lines with the first of the fonts (largest first) with which
-// they fit the window, each line wrapped at spaces to the window's width,
-// continuation lines indented. When even the last font does not fit, it
-// takes as many whole lines as fit. No font, or a window too small for a
-// single line, gives a layout without lines.
-PanelLayout LayoutControlsPanel(const std::vector<std::string>& lines,
+// Lays out the heading and the controls with the first of the fonts
+// (largest first) with which all of them fit the window. The keys' column is
+// as wide as the widest keys, or half the room where that is less; both
+// columns wrap at spaces, continuation lines indented. When even the last
+// font does not fit, it leaves the heading out and takes as many whole
+// controls as fit, from the first, then the cut note (which tells how to see
+// the rest) where there is room for it and a control. No font, or a window
+// too small for one control, gives a layout without lines.
+PanelLayout LayoutControlsPanel(const std::string& heading,
+                                const std::vector<PlayerControl>& controls,
                                 const std::vector<PanelFont>& fonts, int window_width,
-                                int window_height);
+                                int window_height, const std::string& cut_note = "");
 
-// The layout of the controls in a window of the given size with the GLUT
-// bitmap fonts that the panel draws with. Needs glutInit.
+// The panel's scaled font is used only for lines higher than this: up to
+// there the largest fixed font, which is sharper at the same size, is.
+constexpr int kScaledFontAbove = 28;
+
+// The line heights of the scaled font that the panel tries in a window of
+// that height, largest first: about a thirtieth of the window's height, then
+// smaller steps, all above `above` (the largest fixed font's line).
+std::vector<int> ScaledLineHeights(int window_height, int above);
+
+// The fonts that the panel draws with in a window of that height, largest
+// first: GLUT's stroke font in sizes that grow with the window where they
+// are larger than its bitmap fonts, then the bitmap fonts. Needs glutInit.
+std::vector<PanelFont> ControlsPanelFonts(int window_height);
+
+// The layout of the controls in a window of the given size with those
+// fonts. Needs glutInit.
 PanelLayout LayoutControlsPanelInWindow(int window_width, int window_height);
 
 // Draws the controls panel over the frame that is in the back buffer, for a

@@ -1,5 +1,7 @@
 #include <GL/freeglut.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/controls.h"
@@ -13,21 +15,92 @@ namespace {
 // backing without touching the current alpha, which the cache cannot set.
 constexpr float kBoxShade = 0.3f;
 
-PanelFont BitmapFont(void* font, int line_height) {
-  return PanelFont{line_height, line_height / 4, [font](const std::string& text) {
-                     return glutBitmapLength(font,
-                                             reinterpret_cast<const unsigned char*>(text.c_str()));
-                   }};
+// How a font of the panel is drawn: a bitmap font as it is, or the stroke
+// font scaled to the line height, its strokes as wide as the letters' size
+// asks for.
+struct DrawnFont {
+  void* glut_font;
+  float scale;  // 0 for a bitmap font
+  float line_width;
+};
+
+// GLUT's bitmap fonts, largest first; the line heights leave a little air
+// between the lines.
+struct BitmapFont {
+  void* glut_font;
+  int line_height;
+};
+const BitmapFont kBitmapFonts[] = {
+    {GLUT_BITMAP_HELVETICA_18, 22}, {GLUT_BITMAP_HELVETICA_12, 15}, {GLUT_BITMAP_HELVETICA_10, 11}};
+
+// The stroke font's letters take this share of the line height, from the
+// top of the tallest to the bottom of the lowest; its outline is
+// glutStrokeHeight units high.
+constexpr float kStrokeFill = 0.8f;
+// Strokes this much of the line height wide read as a book's regular
+// weight.
+constexpr float kStrokeWeight = 1.0f / 14.0f;
+// The stroke font's space is nearly as wide as its widest letters; words
+// read as words with this share of it.
+constexpr float kStrokeSpaceShare = 0.6f;
+
+struct Fonts {
+  std::vector<PanelFont> layout;
+  std::vector<DrawnFont> drawn;
+};
+
+void AddStrokeFont(Fonts& fonts, int line_height) {
+  void* const font = GLUT_STROKE_ROMAN;
+  const float scale = kStrokeFill * line_height / glutStrokeHeight(font);
+  // The outline's descent: 33.33 of its 152.38 units lie below the
+  // baseline.
+  const int descent = static_cast<int>(std::lround(scale * 33.33f));
+  const float narrower_space = (1.0f - kStrokeSpaceShare) * glutStrokeWidthf(font, ' ');
+  fonts.layout.push_back(
+      {line_height, descent, [font, scale, narrower_space](const std::string& text) {
+         const float length =
+             glutStrokeLengthf(font, reinterpret_cast<const unsigned char*>(text.c_str())) -
+             narrower_space * static_cast<float>(std::count(text.begin(), text.end(), ' '));
+         return static_cast<int>(std::ceil(length * scale));
+       }});
+  fonts.drawn.push_back({font, scale, std::max(1.0f, line_height * kStrokeWeight)});
 }
 
-// Largest first; the line heights leave a little air between the lines.
-void* const kFonts[] = {GLUT_BITMAP_HELVETICA_18, GLUT_BITMAP_HELVETICA_12,
-                        GLUT_BITMAP_HELVETICA_10};
-
-const std::vector<PanelFont>& Fonts() {
-  static const std::vector<PanelFont> fonts = {
-      BitmapFont(kFonts[0], 22), BitmapFont(kFonts[1], 15), BitmapFont(kFonts[2], 11)};
+Fonts FontsForWindow(int window_height) {
+  Fonts fonts;
+  for (int height : ScaledLineHeights(window_height, kScaledFontAbove))
+    AddStrokeFont(fonts, height);
+  for (const BitmapFont& bitmap : kBitmapFonts) {
+    void* const font = bitmap.glut_font;
+    fonts.layout.push_back(
+        {bitmap.line_height, bitmap.line_height / 4, [font](const std::string& text) {
+           return glutBitmapLength(font, reinterpret_cast<const unsigned char*>(text.c_str()));
+         }});
+    fonts.drawn.push_back({font, 0.0f, 1.0f});
+  }
   return fonts;
+}
+
+void DrawText(const DrawnFont& font, const PanelLine& line) {
+  const auto* text = reinterpret_cast<const unsigned char*>(line.text.c_str());
+  if (font.scale == 0.0f) {
+    glRasterPos2i(line.x, line.baseline);
+    glutBitmapString(font.glut_font, text);
+    return;
+  }
+  glPushMatrix();
+  glTranslatef(static_cast<float>(line.x), static_cast<float>(line.baseline), 0.0f);
+  glScalef(font.scale, font.scale, 1.0f);
+  // Each letter moves the matrix on by its own width.
+  const float space = kStrokeSpaceShare * glutStrokeWidthf(font.glut_font, ' ');
+  for (; *text != 0; ++text) {
+    if (*text == ' ') {
+      glTranslatef(space, 0.0f, 0.0f);
+    } else {
+      glutStrokeCharacter(font.glut_font, *text);
+    }
+  }
+  glPopMatrix();
 }
 
 // The cached state the panel changes, to be put back afterwards.
@@ -40,6 +113,7 @@ struct SavedState {
   GLint blend_source;
   GLint blend_destination;
   float colour[4];
+  float line_width;
 };
 
 SavedState Save() {
@@ -51,7 +125,8 @@ SavedState Save() {
                    data.texture_enabled[TEXTURE_TARGET_2D][data.active_texture_unit],
                    data.blend_src,
                    data.blend_dst,
-                   {}};
+                   {},
+                   data.line_width};
   for (int i = 0; i < 4; ++i) saved.colour[i] = data.current_color[i];
   return saved;
 }
@@ -68,17 +143,26 @@ void Restore(GLState* state, const SavedState& saved) {
                      static_cast<GLenum>(saved.blend_destination));
   }
   state->Color3f(saved.colour[0], saved.colour[1], saved.colour[2]);
+  // Not positive: the driver could not tell it.
+  if (saved.line_width > 0.0f) state->LineWidth(saved.line_width);
 }
 
 }  // namespace
 
+std::vector<PanelFont> ControlsPanelFonts(int window_height) {
+  return FontsForWindow(window_height).layout;
+}
+
 PanelLayout LayoutControlsPanelInWindow(int window_width, int window_height) {
-  return LayoutControlsPanel(ControlsLines(), Fonts(), window_width, window_height);
+  return LayoutControlsPanel(kPanelHeading, PlayerControls(), ControlsPanelFonts(window_height),
+                             window_width, window_height, kPanelCutNote);
 }
 
 void DrawControlsPanel(GLState* state, int window_width, int window_height) {
   if (state == nullptr || g_gl_state_data == nullptr) return;
-  const PanelLayout layout = LayoutControlsPanelInWindow(window_width, window_height);
+  const Fonts fonts = FontsForWindow(window_height);
+  const PanelLayout layout = LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts.layout,
+                                                 window_width, window_height, kPanelCutNote);
   if (layout.lines.empty()) return;
 
   const SavedState saved = Save();
@@ -111,11 +195,9 @@ void DrawControlsPanel(GLState* state, int window_width, int window_height) {
 
   state->DisableBlend();
   state->Color3f(1.0f, 1.0f, 1.0f);
-  void* const font = kFonts[layout.font];
-  for (const PanelLine& line : layout.lines) {
-    glRasterPos2i(line.x, line.baseline);
-    for (const char c : line.text) glutBitmapCharacter(font, static_cast<unsigned char>(c));
-  }
+  const DrawnFont& font = fonts.drawn[layout.font];
+  state->LineWidth(font.line_width);
+  for (const PanelLine& line : layout.lines) DrawText(font, line);
 
   Restore(state, saved);
   glMatrixMode(GL_PROJECTION);

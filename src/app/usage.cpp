@@ -1,10 +1,20 @@
 #include "app/usage.h"
 
+#include <algorithm>
+
 #include "app/command_line.h"
 #include "app/controls.h"
 #include "board/board.h"
 
 // TABLETOP_VERSION comes from the project's version in CMake.
+
+namespace {
+
+// The width of the keys in the help's table of controls: the widest keys
+// and a space.
+constexpr std::size_t kKeysColumn = 26;
+
+}  // namespace
 
 std::string VersionText() { return std::string("tabletop ") + TABLETOP_VERSION + "\n"; }
 
@@ -35,9 +45,15 @@ std::string UsageText() {
       "  --version         print the version and exit\n"
       "\n"
       "Controls:\n";
-  for (const std::string& line : ControlsLines())
-    if (line != kControlsHeading) text += "  " + line + "\n";
+  for (const PlayerControl& control : PlayerControls()) {
+    std::string keys = control.keys;
+    keys.resize(std::max(keys.size(), kKeysColumn), ' ');
+    text += "  " + keys + " " + control.action + "\n";
+  }
   text +=
+      "\n"
+      "A figure dropped near a field snaps onto it. Ctrl+Z during a drag puts the\n"
+      "figure back where it was grabbed.\n"
       "\n"
       "The manual: man 6 tabletop\n";
   return text;

@@ -234,6 +234,15 @@ void GLState::AlphaFunc(GLenum function, float reference) {
   glAlphaFunc(function, reference);
 }
 
+void GLState::LineWidth(float width) {
+  GLStateData* data = g_gl_state_data;
+  if (data != nullptr) {
+    if (data->line_width == width) return;
+    data->line_width = width;
+  }
+  glLineWidth(width);
+}
+
 void GLState::Color3f(float red, float green, float blue) {
   GLStateData* data = g_gl_state_data;
   if (data != nullptr) {

@@ -210,6 +210,7 @@ class GLState {
   void ClearColor(float red, float green, float blue, float alpha);
   void FrontFace(GLenum mode);
   void LightModelColorControl(GLenum mode);
+  void LineWidth(float width);
 
   // Both faces at once (GL_FRONT_AND_BACK).
   void MaterialAmbient(const float* colour);

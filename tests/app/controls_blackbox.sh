@@ -43,7 +43,8 @@ answer "--version after other words" bogus --board-size abc --show-controls --ve
 answer "--help" --help
 cp "$work/answer" "$work/help"
 for part in --board-size --house-size --house-space --show-controls --help --version \
-  "drag your left mouse button to move arround figures" "'F1'" wheel "man 6 tabletop"; do
+  "Right or middle drag" "turn and tilt" "Backspace (not Esc)" Ctrl+Z Ctrl+Y F1 wheel \
+  "man 6 tabletop"; do
   grep -qF -- "$part" "$work/help" || fail "--help does not mention $part"
 done
 answer "-h" -h
@@ -98,10 +99,11 @@ stop
 start --show-controls
 screenshot "$work/panel.png"
 # The panel in the upper left: its box darkens the scene and its letters
-# are white; the lower part of the frame is the plain one.
+# are white; the bottom fifth of the frame, below the box, is the plain
+# one.
 [ "$(differing "$work/plain.png" "$work/panel.png" 300x120+20+20)" -gt 10000 ] ||
   fail "no controls panel at start with --show-controls"
-[ "$(differing "$work/plain.png" "$work/panel.png" 640x240+0+240)" -lt 20 ] ||
+[ "$(differing "$work/plain.png" "$work/panel.png" 640x96+0+384)" -lt 20 ] ||
   fail "the panel changed the frame outside its box"
 read -r r g b < <(colour_at "$work/panel.png" 80 100)
 [ "$r" -lt 120 ] || fail "the panel's box is not dark: rgb($r, $g, $b)"

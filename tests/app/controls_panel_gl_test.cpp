@@ -174,20 +174,31 @@ TEST_F(ControlsPanelGL, F1AsksForAFrame) {
   glutDisplayFunc(OnDisplay);
 }
 
-// With the real bitmap fonts: every word of the controls fits, from the
-// smallest window the panel is made for to a large screen.
+// With the real fonts: every word of the controls fits from 320 by 240 to a
+// 4K screen, and the letters grow with the window. (Smaller windows show
+// the first controls: SmallWindowDrawsThePanelAndRestoresTheFrame.)
 TEST_F(ControlsPanelGL, EveryWordShowsAtEveryWindowSize) {
-  const std::vector<std::string> words = WordsOfLines(ControlsLines());
-  const int sizes[][2] = {{200, 150}, {260, 200}, {400, 300}, {640, 480},
-                          {1024, 768}, {1920, 1080}, {2560, 1440}};
-  for (const auto& size : sizes) {
-    const PanelLayout layout = LayoutControlsPanelInWindow(size[0], size[1]);
-    EXPECT_EQ(WordsShown(layout), words) << size[0] << "x" << size[1];
-    EXPECT_GE(layout.bottom, 0) << size[0] << "x" << size[1];
-    EXPECT_LE(layout.left + layout.width, size[0]) << size[0] << "x" << size[1];
+  std::vector<std::string> words;
+  AppendWords(kPanelHeading, words);
+  for (const PlayerControl& control : PlayerControls()) {
+    AppendWords(control.keys, words);
+    AppendWords(control.action, words);
   }
-  // The large screen gets the largest font.
-  EXPECT_EQ(LayoutControlsPanelInWindow(1920, 1080).font, 0u);
+  const int sizes[][2] = {{320, 240}, {400, 300},   {640, 480},  {1024, 768},
+                          {1920, 1080}, {2560, 1440}, {3840, 2160}, {1080, 1920}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+    const PanelLayout layout = LayoutControlsPanelInWindow(size[0], size[1]);
+    EXPECT_EQ(WordsShown(layout), words);
+    EXPECT_GE(layout.bottom, 0);
+    EXPECT_LE(layout.left + layout.width, size[0]);
+    const int line_height = ControlsPanelFonts(size[1])[layout.font].line_height;
+    if (size[1] >= 1080) {
+      EXPECT_GE(line_height, size[1] / 40);
+    }
+  }
+  // The start window keeps the largest bitmap font.
+  EXPECT_EQ(ControlsPanelFonts(480)[LayoutControlsPanelInWindow(640, 480).font].line_height, 22);
 }
 
 // A small window: the panel is drawn within it and the frame after it is
@@ -221,4 +232,38 @@ TEST_F(ControlsPanelGL, SmallWindowDrawsThePanelAndRestoresTheFrame) {
   EXPECT_EQ(outside_changed, 0);
   EXPECT_TRUE(after.rgb == plain.rgb);
   ExpectNoGLError();
+}
+
+// The letters of a large window, GLUT's stroke font in wide lines: drawn
+// (here the large window's panel squeezed into the test window) without a
+// GL error, and with the line width, like everything else, as it was.
+TEST_F(ControlsPanelGL, ScaledLettersLeaveNoErrorAndNoStateBehind) {
+  const int width = 1280, height = 1440;
+  const PanelLayout layout = LayoutControlsPanelInWindow(width, height);
+  ASSERT_FALSE(layout.lines.empty());
+  ASSERT_GT(ControlsPanelFonts(height)[layout.font].line_height, kScaledFontAbove)
+      << "not the stroke font";
+  const Image plain = DrawAndRead();
+  const std::vector<unsigned char> plain_state = CachedState();
+  const Matrices plain_matrices = CurrentMatrices();
+
+  DrawWindowFrame();
+  DrawControlsPanel(g_gl_state, width, height);
+  const Image shown = ReadWindowImage(GL_BACK);
+  EXPECT_EQ(CachedState(), plain_state);
+  EXPECT_TRUE(CurrentMatrices() == plain_matrices);
+  float line_width = 0.0f;
+  glGetFloatv(GL_LINE_WIDTH, &line_width);
+  EXPECT_EQ(line_width, g_gl_state_data->line_width);
+  ExpectNoGLError();
+
+  int text = 0;
+  for (int y = 0; y < kSessionHeight; ++y) {
+    for (int x = 0; x < kSessionWidth; ++x) {
+      const unsigned char* p = shown.AtFromBottom(x, y);
+      text += p[0] >= 200 && p[1] >= 200 && p[2] >= 200;
+    }
+  }
+  EXPECT_GT(text, 1000);
+  EXPECT_TRUE(DrawAndRead().rgb == plain.rgb);
 }

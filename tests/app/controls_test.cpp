@@ -1,10 +1,14 @@
-// The controls as text: the console's lines, the panel's lines and its
-// layout, whether the panel is shown, and the answers to --help and
+// The controls as text: the console's lines, the players' controls and the
+// panel's layout, whether the panel is shown, and the answers to --help and
 // --version.
 #include "app/controls.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,23 +44,67 @@ TEST(Controls, PrintedTextStaysAsItWas) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), kPrintedControls);
 }
 
-// The panel repeats the printed lines word for word, then adds the wheel and
-// F1.
-TEST(Controls, PanelLinesArePrintedLinesThenWheelAndF1) {
-  const std::vector<std::string> lines = ControlsLines();
-  std::vector<std::string> printed;
-  std::istringstream stream(kPrintedControls);
-  for (std::string line; std::getline(stream, line);) {
-    line.erase(0, line.find_first_not_of('\t'));
-    if (!line.empty()) printed.push_back(line);
+// What a player presses, in the panel's and the help's words: every key and
+// button of the window, each spelt as on the keyboard, and Backspace told
+// apart from Esc. The console's own words are not among them.
+TEST(Controls, PlayerControlsNameEveryKeyAndButton) {
+  std::set<std::string> keys;
+  std::string actions;
+  for (const PlayerControl& control : PlayerControls()) {
+    std::string text = control.keys;
+    for (char& c : text)
+      if (c == ',' || c == '(' || c == ')') c = ' ';
+    std::istringstream words(text);
+    for (std::string word; words >> word;) keys.insert(word);
+    actions += std::string(control.action) + "\n";
   }
-  ASSERT_EQ(lines.size(), printed.size() + 2);
-  EXPECT_EQ(lines.front(), kControlsHeading);
-  for (std::size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(lines[i], printed[i]);
-  EXPECT_NE(lines[printed.size()].find("wheel"), std::string::npos);
-  EXPECT_NE(lines[printed.size() + 1].find("'F1'"), std::string::npos);
-  for (const std::string& line : lines) {
-    EXPECT_EQ(line.find_first_of("\t\n"), std::string::npos) << line;
+  for (const char* key : {"Left", "Right", "middle", "drag", "wheel", "+", "a", "-", "z", "y", "f",
+                          "F1", "Esc", "Tab", "Shift+Tab", "Enter", "Space", "Arrow", "Backspace",
+                          "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}) {
+    EXPECT_EQ(keys.count(key), 1u) << key;
+  }
+  for (const char* words : {"turn and tilt", "zoom in", "zoom out", "fullscreen", "quit", "redo"})
+    EXPECT_NE(actions.find(words), std::string::npos) << words;
+  bool backspace_not_esc = false;
+  for (const PlayerControl& control : PlayerControls())
+    backspace_not_esc |= std::string(control.keys).find("Backspace (not Esc)") == 0;
+  EXPECT_TRUE(backspace_not_esc);
+  const std::string printed = kPrintedControls;
+  for (const char* slip : {"arround", "button '", "buttons '"}) {
+    EXPECT_NE(printed.find(slip), std::string::npos) << slip;
+    EXPECT_EQ(actions.find(slip), std::string::npos) << slip;
+  }
+}
+
+// The texts for players beside the program (the manual, the Windows
+// README and the README) name every key and button of the panel: a control
+// added to the program and forgotten in one of them fails here.
+TEST(Controls, EveryTextForPlayersNamesEveryControl) {
+  const std::string root = TABLETOP_SOURCE_DIR;
+  // A cross build's tests may run where the source tree is not.
+  if (!std::ifstream(root + "/README.md")) GTEST_SKIP() << "no source tree at " << root;
+  for (const char* path :
+       {"/packaging/tabletop.6.in", "/packaging/windows/README.txt.in", "/README.md"}) {
+    std::ifstream file(root + path);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    std::string text = contents.str();
+    ASSERT_FALSE(text.empty()) << path;
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const PlayerControl& control : PlayerControls()) {
+      std::string keys = control.keys;
+      for (char& c : keys) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == ',' || c == '(' || c == ')') c = ' ';
+      }
+      std::istringstream words(keys);
+      // Single letters and signs are found anywhere; the words that name
+      // keys and buttons are what matter.
+      for (std::string word; words >> word;) {
+        if (word.size() < 2 || word == "or" || word == "no" || word == "not") continue;
+        EXPECT_NE(text.find(word), std::string::npos) << path << " lacks " << word;
+      }
+    }
   }
 }
 
@@ -88,86 +136,182 @@ TEST(ControlsPanel, ShownAndHiddenByKeysAndButtons) {
   EXPECT_TRUE(IsShown(P::SHOWN_UNTIL_INPUT));
 }
 
-// At every window size from the smallest supported to fullscreen, with
-// fonts of the sizes the program uses, every word of every line is shown,
-// in order, and nothing leaves the window.
+// Fonts as the program's: the scaled ones for the window's height, then
+// three fixed ones of GLUT's bitmap sizes. Letters a little wider than the
+// real ones, so that the real ones fit where these do.
+std::vector<PanelFont> FontsLikeTheProgram(int window_height) {
+  std::vector<PanelFont> fonts;
+  for (int height : ScaledLineHeights(window_height, kScaledFontAbove))
+    fonts.push_back(FixedFont(height * 9 / 20, height));
+  for (const auto& [advance, height] : {std::pair{10, 22}, std::pair{7, 15}, std::pair{5, 11}})
+    fonts.push_back(FixedFont(advance, height));
+  return fonts;
+}
+
+// The lines of one layout: inside its box and the box inside the window,
+// no two on the same spot, one line height apart.
+void ExpectLinesInsideTheWindow(const PanelLayout& layout, const PanelFont& font, int width,
+                                int height) {
+  std::set<std::pair<int, int>> spots;
+  for (const PanelLine& line : layout.lines) {
+    EXPECT_GE(line.x, layout.left);
+    EXPECT_LE(line.x + font.width(line.text), layout.left + layout.width) << line.text;
+    EXPECT_GE(line.baseline - font.descent, layout.bottom);
+    EXPECT_LE(line.baseline - font.descent + font.line_height, layout.bottom + layout.height);
+    EXPECT_EQ((layout.lines.front().baseline - line.baseline) % font.line_height, 0);
+    EXPECT_TRUE(spots.insert({line.x, line.baseline}).second) << line.text;
+  }
+  EXPECT_GE(layout.left, 0);
+  EXPECT_GE(layout.bottom, 0);
+  EXPECT_LE(layout.left + layout.width, width);
+  EXPECT_LE(layout.bottom + layout.height, height);
+}
+
+std::vector<std::string> WordsOfControls(bool heading, std::size_t count) {
+  std::vector<std::string> words;
+  if (heading) AppendWords(kPanelHeading, words);
+  for (std::size_t i = 0; i < count; ++i) {
+    AppendWords(PlayerControls()[i].keys, words);
+    AppendWords(PlayerControls()[i].action, words);
+  }
+  return words;
+}
+
+// From the smallest window to a 4K screen: the lines stay inside the
+// window, every word of every control is shown in order from 320 by 240
+// up, and the letters grow with the window. Below, the smallest font shows
+// the first controls whole, without the heading, and the note that there
+// are more.
 TEST(ControlsPanelLayout, ShowsEveryWordInsideTheWindowAtEverySize) {
-  const std::vector<PanelFont> fonts = {FixedFont(10, 22), FixedFont(7, 15), FixedFont(5, 11)};
-  const std::vector<std::string> lines = ControlsLines();
-  const std::vector<std::string> all_words = WordsOfLines(lines);
-  const int sizes[][2] = {{200, 150}, {240, 180}, {320, 240}, {640, 480},
-                          {800, 200}, {1024, 768}, {1920, 1080}, {3840, 2160}};
+  const std::size_t all = PlayerControls().size();
+  std::vector<std::string> note;
+  AppendWords(kPanelCutNote, note);
+  for (const auto& size : {std::pair{200, 150}, std::pair{240, 180}}) {
+    SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+    const std::vector<PanelFont> fonts = FontsLikeTheProgram(size.second);
+    const PanelLayout layout = LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts,
+                                                   size.first, size.second, kPanelCutNote);
+    ExpectLinesInsideTheWindow(layout, fonts[layout.font], size.first, size.second);
+    EXPECT_EQ(layout.font, fonts.size() - 1);
+    std::vector<std::string> shown = WordsShown(layout);
+    ASSERT_GT(shown.size(), note.size());
+    EXPECT_TRUE(std::equal(note.begin(), note.end(), shown.end() - note.size()));
+    shown.resize(shown.size() - note.size());
+    std::size_t count = 0;
+    while (count < all && WordsOfControls(false, count + 1).size() <= shown.size()) ++count;
+    EXPECT_GE(count, all / 2);
+    EXPECT_EQ(shown, WordsOfControls(false, count));
+  }
+  const int sizes[][2] = {{320, 240},  {640, 480},   {800, 200},   {800, 600},
+                          {1024, 768}, {1280, 720},  {1920, 1080}, {2560, 1440},
+                          {3840, 2160}, {2160, 3840}, {3840, 600}};
   for (const auto& size : sizes) {
     const int width = size[0];
     const int height = size[1];
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    const PanelLayout layout = LayoutControlsPanel(lines, fonts, width, height);
-    const PanelFont& font = fonts[layout.font];
-    for (const PanelLine& line : layout.lines) {
-      EXPECT_GE(line.x, layout.left);
-      EXPECT_LE(line.x + font.width(line.text), layout.left + layout.width);
-      EXPECT_GE(line.baseline - font.descent, layout.bottom);
-      EXPECT_LE(line.baseline - font.descent + font.line_height, layout.bottom + layout.height);
+    const std::vector<PanelFont> fonts = FontsLikeTheProgram(height);
+    const PanelLayout layout =
+        LayoutControlsPanel(kPanelHeading, PlayerControls(), fonts, width, height, kPanelCutNote);
+    ExpectLinesInsideTheWindow(layout, fonts[layout.font], width, height);
+    EXPECT_EQ(WordsShown(layout), WordsOfControls(true, all));
+    // A thirtieth of the window's height per line, or the largest fixed
+    // font where that is larger; never the smallest one but in the
+    // smallest windows.
+    const int line_height = fonts[layout.font].line_height;
+    if (width >= 800 && height >= 600) {
+      EXPECT_GE(line_height, std::min(22, height / 30 * 3 / 4));
     }
-    EXPECT_EQ(WordsShown(layout), all_words);
-    EXPECT_GE(layout.left, 0);
-    EXPECT_GE(layout.bottom, 0);
-    EXPECT_LE(layout.left + layout.width, width);
-    EXPECT_LE(layout.bottom + layout.height, height);
-    // Top to bottom, one line height apart.
-    for (std::size_t i = 1; i < layout.lines.size(); ++i) {
-      EXPECT_EQ(layout.lines[i - 1].baseline - layout.lines[i].baseline, font.line_height);
+    if (height >= 1080) {
+      EXPECT_GE(line_height, height / 30 * 3 / 4);
     }
   }
 }
 
-TEST(ControlsPanelLayout, PicksTheLargestFontThatFits) {
+TEST(ControlsPanelLayout, ScaledSizesGrowWithTheWindowAboveTheFixedOnes) {
+  EXPECT_TRUE(ScaledLineHeights(480, 22).empty());
+  EXPECT_TRUE(ScaledLineHeights(0, 22).empty());
+  EXPECT_TRUE(ScaledLineHeights(-100, 22).empty());
+  const std::vector<int> large = ScaledLineHeights(2160, 22);
+  ASSERT_FALSE(large.empty());
+  EXPECT_EQ(large.front(), 72);
+  for (std::size_t i = 1; i < large.size(); ++i) EXPECT_LT(large[i], large[i - 1]);
+  EXPECT_GT(large.back(), 22);
+}
+
+TEST(ControlsPanelLayout, PicksTheLargestFontThatFitsAndWrapsEachColumn) {
   const std::vector<PanelFont> fonts = {FixedFont(10, 22), FixedFont(7, 15), FixedFont(5, 11)};
-  const std::vector<std::string> lines = {"one two three", "four"};
+  const std::vector<PlayerControl> controls = {{"Keys", "one two three"}, {"F", "four"}};
   struct Case {
     int width, height;
     std::size_t font;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts;  // the heading, then keys before actions
   };
   const Case cases[] = {
       // Unwrapped in the largest font.
-      {400, 300, 0, {"one two three", "four"}},
-      // Too narrow for "one two three" at 10 pixels a letter: wrapped, the
-      // rest indented.
-      {120, 300, 0, {"one two", "  three", "four"}},
-      // Too low for two lines of 22: the middle font fits.
-      {200, 55, 1, {"one two three", "four"}},
-      // A word wider than the room stands alone.
-      {60, 300, 0, {"one", "  two", "  three", "four"}},
+      {400, 300, 0, {"Head", "Keys", "one two three", "F", "four"}},
+      // Too narrow for "one two three" at 10 pixels a letter beside the
+      // keys: wrapped, the rest indented.
+      {150, 300, 0, {"Head", "Keys", "one two", "  three", "F", "four"}},
+      // Too low for three rows of 22: the middle font fits.
+      {400, 80, 1, {"Head", "Keys", "one two three", "F", "four"}},
+      // A word wider than its column (the keys take at most half the
+      // room) calls for a smaller font.
+      {100, 300, 2, {"Head", "Keys", "one two", "  three", "F", "four"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    const PanelLayout layout = LayoutControlsPanel(lines, fonts, c.width, c.height);
+    const PanelLayout layout = LayoutControlsPanel("Head", controls, fonts, c.width, c.height);
     EXPECT_EQ(layout.font, c.font);
     std::vector<std::string> texts;
     for (const PanelLine& line : layout.lines) texts.push_back(line.text);
     EXPECT_EQ(texts, c.texts);
+    ExpectLinesInsideTheWindow(layout, fonts[layout.font], c.width, c.height);
   }
 }
 
-// Where not even the smallest font fits, whole lines from the top are shown
-// as far as they fit; a window without room shows none.
-TEST(ControlsPanelLayout, CutsWholeLinesWhenNothingFits) {
+// Where not even the smallest font fits, the heading goes and whole
+// controls from the top are shown as far as they fit; a window without room
+// for one control, or with a word wider than its room, shows none.
+TEST(ControlsPanelLayout, CutsWholeControlsWhenNothingFits) {
   const std::vector<PanelFont> fonts = {FixedFont(10, 22), FixedFont(5, 11)};
-  const std::vector<std::string> lines = {"a", "b", "c", "d", "e"};
-  const PanelLayout some = LayoutControlsPanel(lines, fonts, 100, 40);
+  const std::vector<PlayerControl> controls = {
+      {"a", "b"}, {"c", "d e f g h i j k l m n o p q r s t"}, {"e", "f"}, {"g", "h"}};
+  const PanelLayout some = LayoutControlsPanel("Head", controls, fonts, 100, 50);
   EXPECT_EQ(some.font, 1u);
-  ASSERT_EQ(some.lines.size(), 2u);
-  EXPECT_EQ(some.lines[0].text, "a");
-  EXPECT_EQ(some.lines[1].text, "b");
-  EXPECT_GE(some.bottom, 0);
+  std::vector<std::string> texts;
+  for (const PanelLine& line : some.lines) texts.push_back(line.text);
+  // Three rows of 11 fit: without the heading, the first control, not the
+  // two rows of the second.
+  EXPECT_EQ(texts, (std::vector<std::string>{"a", "b"}));
+  ExpectLinesInsideTheWindow(some, fonts[1], 100, 50);
+
+  // With a note: it takes the row under the last whole control, but only
+  // where a control still fits above it.
+  struct Case {
+    int height;
+    std::vector<std::string> texts;
+  };
+  for (const Case& c : {Case{50, {"a", "b", "More"}}, Case{28, {"a", "b"}}}) {
+    const PanelLayout noted = LayoutControlsPanel("Head", controls, fonts, 100, c.height, "More");
+    texts.clear();
+    for (const PanelLine& line : noted.lines) texts.push_back(line.text);
+    EXPECT_EQ(texts, c.texts) << c.height;
+    ExpectLinesInsideTheWindow(noted, fonts[1], 100, c.height);
+    if (texts.size() == 3) {
+      EXPECT_EQ(noted.lines[0].baseline - noted.lines[2].baseline, 11);
+    }
+  }
+  // No note where everything fits.
+  const PanelLayout whole = LayoutControlsPanel("Head", {{"a", "b"}}, fonts, 100, 50, "More");
+  EXPECT_EQ(whole.lines.back().text, "b");
 
   for (const auto& size : {std::pair{0, 0}, std::pair{100, 5}, std::pair{-3, -3}, std::pair{0, 300},
-                           std::pair{1920, 0}}) {
-    EXPECT_TRUE(LayoutControlsPanel(lines, fonts, size.first, size.second).lines.empty());
+                           std::pair{1920, 0}, std::pair{100, 15}, std::pair{12, 300}}) {
+    EXPECT_TRUE(LayoutControlsPanel("Head", controls, fonts, size.first, size.second).lines.empty())
+        << size.first << "x" << size.second;
   }
-  EXPECT_TRUE(LayoutControlsPanel(lines, {}, 640, 480).lines.empty());
-  EXPECT_TRUE(LayoutControlsPanel({}, fonts, 640, 480).lines.empty());
+  EXPECT_TRUE(LayoutControlsPanel("Head", controls, {}, 640, 480).lines.empty());
+  EXPECT_TRUE(LayoutControlsPanel("Head", {}, fonts, 640, 480).lines.empty());
 }
 
 TEST(Usage, VersionComesFromTheProject) {
@@ -193,12 +337,17 @@ TEST(Usage, NamesOptionsRangesControlsAndManual) {
       "man 6 tabletop",
   };
   for (const std::string& part : expected) EXPECT_NE(text.find(part), std::string::npos) << part;
-  // The controls without the panel's heading: the help has its own.
+  // The controls in the panel's words, each on its line, without the
+  // console's heading.
   EXPECT_EQ(text.find(kControlsHeading), std::string::npos);
   EXPECT_NE(text.find("\nControls:\n"), std::string::npos);
-  for (const std::string& line : ControlsLines()) {
-    if (line == kControlsHeading) continue;
-    EXPECT_NE(text.find("  " + line + "\n"), std::string::npos) << line;
+  for (const PlayerControl& control : PlayerControls()) {
+    const std::size_t keys = text.find(std::string("\n  ") + control.keys + " ");
+    ASSERT_NE(keys, std::string::npos) << control.keys;
+    const std::size_t end = text.find('\n', keys + 1);
+    EXPECT_NE(text.substr(keys, end - keys).find(std::string(" ") + control.action),
+              std::string::npos)
+        << control.keys;
   }
   EXPECT_EQ(text.back(), '\n');
   std::istringstream stream(text);

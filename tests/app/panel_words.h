@@ -1,6 +1,5 @@
-// The words of the controls as the console prints them and as a panel
-// layout shows them: a long line may wrap, but no word may be lost or
-// reordered.
+// The words of the controls and the words that a panel layout shows: a long
+// line may wrap, but no word may be lost or reordered.
 #pragma once
 
 #include <sstream>

@@ -223,6 +223,17 @@ TEST_F(GLStateOperationsTest, EnumValues) {
   EXPECT_EQ(fake_gl::Calls(), expected);
 }
 
+TEST_F(GLStateOperationsTest, LineWidthReachesGLOnlyOnAChange) {
+  GLState& state = Capture();  // 1
+  state.LineWidth(1);
+  state.LineWidth(3.5f);
+  state.LineWidth(3.5f);
+  state.LineWidth(1);
+  const std::vector<Call> expected = {GL("glLineWidth", {3.5f}), GL("glLineWidth", {1})};
+  EXPECT_EQ(fake_gl::Calls(), expected);
+  EXPECT_EQ(Data().line_width, 1.0f);
+}
+
 TEST_F(GLStateOperationsTest, MaterialsSetBothFacesFromEitherDifference) {
   fake_gl::SetMaterial(GL_BACK, GL_DIFFUSE, {0.1, 0.1, 0.1, 1});
   fake_gl::SetMaterial(GL_FRONT, GL_DIFFUSE, {0.9, 0.9, 0.9, 1});

@@ -761,6 +761,7 @@ void GLAPIENTRY glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLbo
 
 void GLAPIENTRY glCullFace(GLenum mode) { Log("glCullFace", {static_cast<double>(mode)}); }
 void GLAPIENTRY glFrontFace(GLenum mode) { Log("glFrontFace", {static_cast<double>(mode)}); }
+void GLAPIENTRY glLineWidth(GLfloat width) { Log("glLineWidth", {width}); }
 void GLAPIENTRY glShadeModel(GLenum mode) { Log("glShadeModel", {static_cast<double>(mode)}); }
 
 void GLAPIENTRY glPolygonOffset(GLfloat factor, GLfloat units) {
@@ -1264,6 +1265,7 @@ TABLETOP_FAKE_IMPORT(glLightModelfv)
 TABLETOP_FAKE_IMPORT(glLightModeli)
 TABLETOP_FAKE_IMPORT(glLightf)
 TABLETOP_FAKE_IMPORT(glLightfv)
+TABLETOP_FAKE_IMPORT(glLineWidth)
 TABLETOP_FAKE_IMPORT(glLoadIdentity)
 TABLETOP_FAKE_IMPORT(glLoadMatrixf)
 TABLETOP_FAKE_IMPORT(glLoadName)
