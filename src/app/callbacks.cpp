@@ -80,6 +80,8 @@ void OnReshape(int width, int height) {
 
 void OnKeyboard(unsigned char key, int, int) {
   FollowKeyPress(false);
+  const bool shift = ShiftMatters(key) && (glutGetModifiers() & GLUT_ACTIVE_SHIFT) != 0;
+  if (OnPlayKey(key, shift)) return;
   switch (key) {
     case 27:
       ReleaseContent();
@@ -101,7 +103,10 @@ void OnKeyboard(unsigned char key, int, int) {
   }
 }
 
-void OnSpecialKey(int key, int, int) { FollowKeyPress(key == GLUT_KEY_F1); }
+void OnSpecialKey(int key, int, int) {
+  FollowKeyPress(key == GLUT_KEY_F1);
+  OnArrowKey(key);
+}
 
 void OnMouseWheel(int wheel, int direction, int, int) {
   if (wheel == 0 && direction != 0) Zoom(direction > 0);

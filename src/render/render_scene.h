@@ -30,6 +30,10 @@ struct Scene {
   Camera camera;
   int width;  // window size, for the camera's aspect ratio
   int height;
+  // The figure (index into figures) that has the keyboard focus and wears
+  // the focus mark, -1 for none; whether the keyboard has taken it up.
+  int focused = -1;
+  bool focused_taken_up = false;
 };
 
 // One complete frame, or in picking mode the selection pass restricted to
