@@ -68,7 +68,35 @@ constexpr Carry kToStartFields[] = {
     {12, GLUT_KEY_LEFT, 9, 0, 6, 0},
 };
 
+int g_redisplays = 0;
+void CountRedisplay() { ++g_redisplays; }
+
+// Frames that GLUT draws for the key: redisplay requests are counted
+// instead of drawn.
+int RedisplaysAfter(unsigned char key, bool shift = false) {
+  glutDisplayFunc(CountRedisplay);
+  glutMainLoopEvent();
+  g_redisplays = 0;
+  OnPlayKey(key, shift);
+  glutMainLoopEvent();
+  glutDisplayFunc(OnDisplay);
+  return g_redisplays;
+}
+
 }  // namespace
+
+TEST_F(KeyboardGL, AKeyThatChangesSomethingRedrawsTheFrameAndOnlyThen) {
+  EXPECT_EQ(RedisplaysAfter(kCtrlZ), 0) << "nothing to undo";
+  EXPECT_EQ(RedisplaysAfter(kCtrlY), 0) << "nothing to redo";
+  EXPECT_EQ(RedisplaysAfter('\r'), 0) << "nothing focused";
+  EXPECT_EQ(RedisplaysAfter('\b'), 0) << "nothing taken up";
+  EXPECT_EQ(RedisplaysAfter('\t'), 1) << "focus";
+  EXPECT_EQ(RedisplaysAfter(' '), 1) << "taken up";
+  Arrow(GLUT_KEY_DOWN);
+  EXPECT_EQ(RedisplaysAfter('\r'), 1) << "put down";
+  EXPECT_EQ(RedisplaysAfter(kCtrlZ), 1) << "undo";
+  EXPECT_EQ(RedisplaysAfter(kCtrlZ, true), 1) << "redo";
+}
 
 TEST_F(KeyboardGL, TabWalksTheFiguresPlayerByPlayerAndShiftTabBack) {
   EXPECT_EQ(g_focused_figure, -1);
