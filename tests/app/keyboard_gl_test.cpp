@@ -289,6 +289,23 @@ TEST_F(KeyboardGL, CtrlZDuringADragPutsTheFigureBackAndEndsTheDrag) {
   ExpectOn(g_figures[0], 0, 0, "the move before the drag undone");
 }
 
+// The mark is drawn over the scene but not in the picking pass: a press
+// on a marked figure, or on one that the mark of another covers, picks it.
+TEST_F(KeyboardGL, TheFocusMarkHidesNoFigureFromThePointer) {
+  const struct {
+    int focused;
+    int pressed;
+  } cases[] = {{0, 0}, {5, 5}, {10, 10}, {15, 15}, {2, 0}, {3, 1}};
+  for (const auto& c : cases) {
+    g_focused_figure = c.focused;
+    OnDisplay();
+    const Pointer on = PointerOnBody(g_figures[static_cast<std::size_t>(c.pressed)]);
+    Press(on);
+    EXPECT_EQ(g_selected_figure, c.pressed) << "focus on " << c.focused;
+    Release(on);
+  }
+}
+
 TEST_F(KeyboardGL, ZoomKeysStayZoomKeys) {
   Key('z');
   EXPECT_FLOAT_EQ(g_camera_zoom, -1.33f);
