@@ -38,7 +38,9 @@ struct Scene {
 
 // One complete frame, or in picking mode the selection pass restricted to
 // 5x5 pixels around (x, y) in GL window coordinates (origin at the lower
-// left), every figure wrapped in glPushName(id)/glPopName(). Sets every
+// left), every figure wrapped in glPushName(id)/glPopName(). The focused
+// figure wears the focus mark (render/focus_marker.h), drawn over the scene,
+// but not in the selection pass, where it would hide figures. Sets every
 // piece of state it relies on, except the viewport (the caller's) and the
 // light model (set once at start-up). Reads the GL error flag once at the
 // end and reports a pending error on standard error.
