@@ -1,5 +1,5 @@
-// Resident memory over a long session: what a left press and a frame leave
-// behind, in the program's 640 by 480 window with its real content on the
+// Resident memory over a long session: what a left press, keyboard moves
+// with undo and redo, and a frame leave behind, in the program's 640 by 480 window with its real content on the
 // default board, through its own callbacks.
 //
 //   DISPLAY=:N build/bench/interaction/memory_soak
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/callbacks.h"
+#include "app/game_state.h"
 #include "bench_board.h"
 #include "gl/gl_headers.h"
 #include "render/board_surfaces.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr int kWarmUp = 300;
 constexpr int kSteps = 2000;
+// Enough two-move steps to fill the move history and go on past its cap.
+constexpr int kMoveSteps = static_cast<int>(kSessionMoves);
+constexpr unsigned char kCtrlZ = 26;
+constexpr unsigned char kCtrlY = 25;
 
 // Runs the step kWarmUp times, then kSteps times under the benchmark's
 // clock, and reports the resident memory it kept.
@@ -65,6 +70,27 @@ void LeftPress(benchmark::State& state) {
   });
 }
 
+// Two moves by keyboard, one taken back and done again, and a frame: the
+// history fills to its cap during the run and then forgets its oldest.
+void KeyboardMoves(benchmark::State& state) {
+  if (!UseBoard(state, 2, false)) return;
+  g_focused_figure = -1;
+  g_move_history.Clear();
+  OnPlayKey('\t', false);
+  Soak(state, [] {
+    OnPlayKey('\r', false);
+    OnArrowKey(GLUT_KEY_DOWN);
+    OnPlayKey('\r', false);
+    OnPlayKey('\r', false);
+    OnArrowKey(GLUT_KEY_UP);
+    OnPlayKey('\r', false);
+    OnPlayKey(kCtrlZ, false);
+    OnPlayKey(kCtrlY, false);
+    OnDisplay();
+  });
+  state.counters["moves_kept"] = static_cast<double>(g_move_history.UndoCount());
+}
+
 void Frame(benchmark::State& state) {
   if (!UseBoard(state, 2, false)) return;
   Soak(state, [] { OnDisplay(); });
@@ -88,6 +114,7 @@ void TableSelectionPass(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(LeftPress)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeyboardMoves)->Iterations(kMoveSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(Frame)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 BENCHMARK(TableSelectionPass)
     ->ArgName("arrays")

@@ -9,6 +9,7 @@
 #include "app/controls_panel.h"
 #include "app/fullscreen.h"
 #include "app/game_state.h"
+#include "app/resize_redraw.h"
 #include "app/scene.h"
 #include "gl/gl_headers.h"
 #include "render/camera.h"
@@ -19,6 +20,8 @@ namespace {
 // The reshapes still to be checked after leaving fullscreen; g_fullscreen
 // holds the rest of the fullscreen state.
 ReshapeWatch g_reshape_watch;
+// The frames to check after a reshape.
+ResizeCheck g_resize_check;
 
 void FollowFullscreen(const FullscreenEvent& event) {
   const FullscreenStep step = FullscreenTransition({g_fullscreen, g_reshape_watch}, event);
@@ -53,11 +56,19 @@ void FollowKeyPress(bool toggles_panel) {
 void OnDisplay() {
   if (g_gl_state == nullptr) return;
   // The shadow capture at start-up left the viewport at the sprite's size.
-  if (!g_viewport_set) {
+  // So too each frame checked after a reshape: Mesa takes the window's
+  // size anew when the viewport is set.
+  if (!g_viewport_set || FrameToCheck(g_resize_check)) {
     g_viewport_set = true;
     glViewport(0, 0, g_window_width, g_window_height);
   }
   DrawWindowFrame();
+  // Only where the frame would otherwise show part of the scene until the
+  // next input does a reshape lead to a frame of its own.
+  if (FrameToCheck(g_resize_check) &&
+      RedrawAfterFrame(g_resize_check, FrameFitsWindow(g_window_width, g_window_height))) {
+    glutPostRedisplay();
+  }
   glutSwapBuffers();
 }
 
@@ -75,11 +86,14 @@ void OnReshape(int width, int height) {
   g_window_width = width;
   g_window_height = height;
   glViewport(0, 0, width, height);
+  ExpectNewSize(g_resize_check);
   FollowFullscreen({FullscreenEvent::RESHAPE, width, height, glutGet(GLUT_FULL_SCREEN) != 0});
 }
 
 void OnKeyboard(unsigned char key, int, int) {
   FollowKeyPress(false);
+  const bool shift = ShiftMatters(key) && (glutGetModifiers() & GLUT_ACTIVE_SHIFT) != 0;
+  if (OnPlayKey(key, shift)) return;
   switch (key) {
     case 27:
       ReleaseContent();
@@ -101,7 +115,10 @@ void OnKeyboard(unsigned char key, int, int) {
   }
 }
 
-void OnSpecialKey(int key, int, int) { FollowKeyPress(key == GLUT_KEY_F1); }
+void OnSpecialKey(int key, int, int) {
+  FollowKeyPress(key == GLUT_KEY_F1);
+  OnArrowKey(key);
+}
 
 void OnMouseWheel(int wheel, int direction, int, int) {
   if (wheel == 0 && direction != 0) Zoom(direction > 0);

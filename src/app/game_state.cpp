@@ -14,6 +14,16 @@ BoardLayout g_board_layout = ComputeLayout(g_board_config);
 
 int g_selected_figure = -1;
 DragGrab g_drag_grab;
+float g_grab_origin_x = 0.0f;
+float g_grab_origin_z = 0.0f;
+
+int g_focused_figure = -1;
+bool g_focus_taken_up = false;
+float g_taken_up_x = 0.0f;
+float g_taken_up_z = 0.0f;
+
+MoveHistory g_move_history(kSessionMoves);
+
 float g_last_mouse_x = 0.0f;
 float g_last_mouse_y = 0.0f;
 

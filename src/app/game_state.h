@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "board/board.h"
+#include "history/move_history.h"
 #include "interaction/dragging.h"
 #include "math/matrix.h"
 
@@ -30,6 +31,20 @@ extern BoardLayout g_board_layout;
 // it is held; every mouse button event ends a drag and lets go of the grab.
 extern int g_selected_figure;
 extern DragGrab g_drag_grab;
+// Where the dragged figure stood when the mouse took it up.
+extern float g_grab_origin_x;
+extern float g_grab_origin_z;
+
+// Keyboard play: the figure with the keyboard focus (index into g_figures,
+// -1 for none), whether the keyboard has taken it up, and from where.
+extern int g_focused_figure;
+extern bool g_focus_taken_up;
+extern float g_taken_up_x;
+extern float g_taken_up_z;
+
+// The moves of the session, for undo and redo.
+extern MoveHistory g_move_history;
+
 // Pointer position of the last mouse or motion event in normalised device
 // coordinates: x -1 at the left edge, y +1 at the top edge.
 extern float g_last_mouse_x;

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
   glutInitWindowSize(g_window_width, g_window_height);
   glutCreateWindow("Game by -Morvane-");
+  TypeShiftTabAsTab();
   NameWindowForDesktop("tabletop");
 
   PrintControls();

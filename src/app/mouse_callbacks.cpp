@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "app/game_state.h"
+#include "app/moves.h"
 #include "app/scene.h"
 #include "interaction/dragging.h"
 #include "interaction/mouse.h"
@@ -30,14 +31,24 @@ void OnMouse(int button, int state, int x, int y) {
   g_last_mouse_x = pointer.x;
   g_last_mouse_y = pointer.y;
 
-  if (state == GLUT_DOWN) g_controls_panel = AfterButtonPress(g_controls_panel);
+  if (state == GLUT_DOWN) {
+    g_controls_panel = AfterButtonPress(g_controls_panel);
+    PutBackTakenUpFigure();
+  }
+  const int dropped = g_selected_figure;
   DropSelection(g_selected_figure, g_figures, g_fields, g_board_layout);
+  RecordMove(dropped, g_grab_origin_x, g_grab_origin_z);
   g_drag_grab = DragGrab{};
 
   const MouseButtonEffect effect = MouseButtonTransition(button, state, g_drag_mode);
   g_drag_mode = effect.drag_mode;
   if (effect.pick) {
     g_selected_figure = PickFigure(g_gl_state, CurrentScene(), x, g_window_height - y - 1);
+    if (IsValidSelection(g_selected_figure, g_figures)) {
+      const Figure& grabbed = g_figures[static_cast<std::size_t>(g_selected_figure)];
+      g_grab_origin_x = grabbed.x;
+      g_grab_origin_z = grabbed.z;
+    }
   }
   glutPostRedisplay();
 }

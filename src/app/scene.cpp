@@ -18,5 +18,7 @@ Scene CurrentScene() {
   scene.camera = CurrentCamera();
   scene.width = g_window_width;
   scene.height = g_window_height;
+  scene.focused = g_focused_figure;
+  scene.focused_taken_up = g_focus_taken_up;
   return scene;
 }

@@ -19,6 +19,11 @@ void NameWindowForDesktop(const char* name);
 void SetWindowIcon(const std::vector<unsigned long>& icon);
 bool WindowIconSupported();
 
+// Shift+Tab reaches the keyboard callback as Tab, with Shift among the
+// modifiers, as it does on Windows. X11 gives it the keysym ISO_Left_Tab,
+// which has no character and which freeglut does not pass on.
+void TypeShiftTabAsTab();
+
 // True when input or other window events wait to be handled.
 bool WindowEventsWaiting();
 

@@ -6,4 +6,6 @@ void SetWindowIcon(const std::vector<unsigned long>&) {}
 
 bool WindowIconSupported() { return false; }
 
+void TypeShiftTabAsTab() {}
+
 bool WindowEventsWaiting() { return false; }

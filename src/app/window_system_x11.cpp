@@ -4,6 +4,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #include <unistd.h>
 
 #include <climits>
@@ -58,6 +60,24 @@ void SetWindowIcon(const std::vector<unsigned long>& icon) {
 }
 
 bool WindowIconSupported() { return true; }
+
+void TypeShiftTabAsTab() {
+  Display* display = glXGetCurrentDisplay();
+  if (display == nullptr) return;
+  // XKB counts the Shift that chose the keysym as consumed, so the
+  // bindings are for no modifiers and for the locks that may be on. The
+  // locks' modifiers are looked up once first: XRebindKeysym looks them up
+  // with the display locked, and libX11 hangs if that lookup has to load
+  // the keyboard map, which locks the display once more.
+  XkbKeysymToModifiers(display, XK_Num_Lock);
+  const unsigned char tab[] = {'\t'};
+  KeySym locks[][2] = {{XK_Num_Lock, NoSymbol}, {XK_Caps_Lock, NoSymbol},
+                       {XK_Num_Lock, XK_Caps_Lock}};
+  XRebindKeysym(display, XK_ISO_Left_Tab, nullptr, 0, tab, 1);
+  XRebindKeysym(display, XK_ISO_Left_Tab, locks[0], 1, tab, 1);
+  XRebindKeysym(display, XK_ISO_Left_Tab, locks[1], 1, tab, 1);
+  XRebindKeysym(display, XK_ISO_Left_Tab, locks[2], 2, tab, 1);
+}
 
 bool WindowEventsWaiting() {
   Display* display = glXGetCurrentDisplay();

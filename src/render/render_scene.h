@@ -30,11 +30,17 @@ struct Scene {
   Camera camera;
   int width;  // window size, for the camera's aspect ratio
   int height;
+  // The figure (index into figures) that has the keyboard focus and wears
+  // the focus mark, -1 for none; whether the keyboard has taken it up.
+  int focused = -1;
+  bool focused_taken_up = false;
 };
 
 // One complete frame, or in picking mode the selection pass restricted to
 // 5x5 pixels around (x, y) in GL window coordinates (origin at the lower
-// left), every figure wrapped in glPushName(id)/glPopName(). Sets every
+// left), every figure wrapped in glPushName(id)/glPopName(). The focused
+// figure wears the focus mark (render/focus_marker.h), drawn over the scene,
+// but not in the selection pass, where it would hide figures. Sets every
 // piece of state it relies on, except the viewport (the caller's) and the
 // light model (set once at start-up). Reads the GL error flag once at the
 // end and reports a pending error on standard error.

@@ -1,5 +1,6 @@
 #include "render/render_scene.h"
 
+#include <cstddef>
 #include <cstdio>
 
 #include "gl/gl_headers.h"
@@ -7,6 +8,7 @@
 #include "gl/texture.h"
 #include "render/board_surfaces.h"
 #include "render/dude_mesh.h"
+#include "render/focus_marker.h"
 
 // After gl_headers.h, which brings what Windows' GL headers need first.
 #include <GL/glu.h>
@@ -106,6 +108,59 @@ void DrawShadows(GLState* state, const Scene& scene, VertexPath path) {
   }
 }
 
+const Figure* FocusedFigure(const Scene& scene) {
+  if (scene.figures == nullptr || scene.focused < 0 ||
+      static_cast<std::size_t>(scene.focused) >= scene.figures->size()) {
+    return nullptr;
+  }
+  return &(*scene.figures)[static_cast<std::size_t>(scene.focused)];
+}
+
+float FigureLift(const Scene& scene, const Figure& figure) {
+  if (!scene.focused_taken_up || &figure != FocusedFigure(scene)) return 0.0f;
+  return kTakenUpLift * scene.mesh->Unit();
+}
+
+void DrawBand(const Figure& figure, float unit, float inner, float outer) {
+  glBegin(GL_TRIANGLE_STRIP);
+  for (const Vector3& v : MarkerBand(figure.x, figure.z, inner * unit, outer * unit)) {
+    glVertex3f(v.x, v.y, v.z);
+  }
+  glEnd();
+}
+
+// The mark of the focused figure, unlit and over everything, so that
+// neither the figures in front nor the figure itself hide it: a light line
+// on a dark band around the foot, then the diamond over the head, whose
+// visible faces, a convex solid's, do not overlap. The figures' depth test
+// and lighting are on again afterwards.
+void DrawFocusMark(GLState* state, const Scene& scene) {
+  const Figure* figure = FocusedFigure(scene);
+  if (figure == nullptr || scene.mesh == nullptr) return;
+  const float unit = scene.mesh->Unit();
+  state->DisableDepthTest();
+  state->DisableLighting();
+  state->Color3f(0.0f, 0.0f, 0.0f);
+  DrawBand(*figure, unit, kMarkerBandInner, kMarkerBandOuter);
+  state->Color3f(1.0f, 1.0f, 1.0f);
+  DrawBand(*figure, unit, kMarkerLineInner, kMarkerLineOuter);
+
+  const float centre =
+      FigureLift(scene, *figure) + (kFigureHeight + kMarkerDiamondGap) * unit;
+  for (const MarkerFace& face : MarkerDiamond(figure->x, centre, figure->z,
+                                              kMarkerDiamondHalfWidth * unit,
+                                              kMarkerDiamondHalfHeight * unit)) {
+    const float shade = face.dark ? 0.0f : 1.0f;
+    state->Color3f(shade, shade, shade);
+    glBegin(GL_TRIANGLES);
+    for (const Vector3& v : face.corners) glVertex3f(v.x, v.y, v.z);
+    glEnd();
+  }
+  state->Color3f(1.0f, 1.0f, 1.0f);
+  state->EnableLighting();
+  state->EnableDepthTest();
+}
+
 // Only the figures are depth-tested: against the cleared buffer and each
 // other.
 void DrawFigures(GLState* state, const Scene& scene, bool picking) {
@@ -125,7 +180,13 @@ void DrawFigures(GLState* state, const Scene& scene, bool picking) {
         state->MaterialDiffuse(material->diffuse.data());
       }
       if (picking) glPushName(static_cast<GLuint>(figure.id));
+      const float lift = FigureLift(scene, figure);
+      if (lift != 0.0f) {
+        glPushMatrix();
+        glTranslatef(0.0f, lift, 0.0f);
+      }
       scene.mesh->DrawAt(figure.x, figure.z);
+      if (lift != 0.0f) glPopMatrix();
       if (picking) glPopName();
     }
   }
@@ -155,6 +216,9 @@ void RenderScene(GLState* state, const Scene& scene, bool picking, int x, int y)
   DrawSurfaces(state, scene, path);
   DrawShadows(state, scene, path);
   DrawFigures(state, scene, picking);
+  // The mark has no selection name: in the picking pass it would hide
+  // the figures it covers.
+  if (!picking) DrawFocusMark(state, scene);
 
   // One flag per frame: an error raised anywhere since the last frame,
   // start-up included, is reported once and the frame still stands.

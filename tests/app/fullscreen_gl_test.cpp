@@ -12,6 +12,7 @@
 
 #include "app/callbacks.h"
 #include "app/game_state.h"
+#include "app/resize_redraw.h"
 #include "gl_test_window.h"
 
 namespace {
@@ -82,6 +83,31 @@ TEST_F(FullscreenGL, TwoQuickPressesComeBackAtTheStartSize) {
     OnKeyboard('f', 0, 0);
     EXPECT_TRUE(SettlesAt(kStartWidth, kStartHeight)) << presses << ", then f f: " << WindowSize();
   }
+}
+
+// What the display callback checks after a reshape: a frame in the test
+// window's buffer fills a window of the buffer's size and no other.
+TEST_F(FullscreenGL, AFrameFitsOnlyAWindowOfItsBuffersSize) {
+  ASSERT_TRUE(SettlesAt(kStartWidth, kStartHeight)) << WindowSize();
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const struct {
+    int width, height;
+    bool fits;
+  } cases[] = {
+      {kStartWidth, kStartHeight, true},
+      {1920, 1080, false},           // gone fullscreen, the buffer still small
+      {kStartWidth + 1, kStartHeight, false},
+      {kStartWidth, kStartHeight + 1, false},
+      {320, 240, false},             // back from fullscreen, the buffer still large
+      {kStartWidth - 1, kStartHeight, false},
+      {kStartWidth, kStartHeight - 1, false},
+      {0, 0, true},                  // nothing to show
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FrameFitsWindow(c.width, c.height), c.fits) << c.width << " x " << c.height;
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -152,22 +152,28 @@ class StressRun {
     // Zooming in and out equally often, so the board stays in view.
     static const char kIn[] = "+a";
     static const char kOut[] = "-zy";
+    // Keyboard play: the focus, taking up and putting down or back, undo
+    // and redo (Ctrl+Z 26, Ctrl+Y 25).
+    static const unsigned char kPlay[] = {'\t', '\t', '\t', ' ', '\r', '\n', 8, 25, 26, 26};
     // Keys that do nothing: other letters, capitals of the program's keys,
-    // digits, white space, control characters and high bytes. Never Esc.
+    // digits, control characters and high bytes. Never Esc.
     static const unsigned char kOthers[] = {'A', 'Z', 'Y', 'F', 'b', 'q', 'x', 'r', 'w', 's',
-                                            '0', '9', ' ', '\t', '\r', '\n', 0,  1,   8,   26,
-                                            28,  31,  127, 128, 200, 255};
+                                            '0', '9', 0,   1,   28,  31,  127, 128, 200, 255};
     const int roll = Uniform(0, 99);
-    if (roll < 42) return kIn[Uniform(0, 1)];
-    if (roll < 84) return kOut[Uniform(0, 2)];
+    if (roll < 38) return kIn[Uniform(0, 1)];
+    if (roll < 76) return kOut[Uniform(0, 2)];
+    if (roll < 90) return kPlay[Uniform(0, static_cast<int>(std::size(kPlay)) - 1)];
     return kOthers[Uniform(0, static_cast<int>(std::size(kOthers)) - 1)];
   }
 
-  // F1 (the controls panel) and keys the program leaves alone, among them
-  // values no GLUT sends.
+  // F1 (the controls panel), the arrow keys (carrying a figure taken up,
+  // else turning and tilting the view) and keys the program leaves alone,
+  // among them values no GLUT sends.
   int AnySpecialKey() {
-    const int keys[] = {GLUT_KEY_F1, GLUT_KEY_F1, GLUT_KEY_F1,   GLUT_KEY_F2, GLUT_KEY_F12,
-                        GLUT_KEY_LEFT, GLUT_KEY_HOME, GLUT_KEY_INSERT, 0,         -1, 1000};
+    const int keys[] = {GLUT_KEY_F1,    GLUT_KEY_F1,   GLUT_KEY_F1,   GLUT_KEY_F2,
+                        GLUT_KEY_F12,   GLUT_KEY_LEFT, GLUT_KEY_RIGHT, GLUT_KEY_UP,
+                        GLUT_KEY_DOWN,  GLUT_KEY_HOME, GLUT_KEY_INSERT, 0,
+                        -1,             1000};
     return keys[Uniform(0, static_cast<int>(std::size(keys)) - 1)];
   }
 
@@ -192,7 +198,15 @@ class StressRun {
     }
   }
 
+  // GLUT tells Shift only inside its own input callbacks: where Shift
+  // matters, the key goes to keyboard play with Shift held or not.
   void Key(unsigned char key) {
+    if (ShiftMatters(key)) {
+      const bool shift = Chance(50);
+      CallbackEvent("key " + KeyName(key) + (shift ? " with Shift" : ""),
+                    [&] { OnPlayKey(key, shift); });
+      return;
+    }
     CallbackEvent("key " + KeyName(key), [&] { OnKeyboard(key, 0, 0); });
   }
 
@@ -402,6 +416,12 @@ class StressRun {
     if (g_selected_figure != -1 &&
         (g_selected_figure < 0 || g_selected_figure >= static_cast<int>(g_figures.size()))) {
       return "invalid selection " + std::to_string(g_selected_figure);
+    }
+    if (g_focused_figure < -1 || g_focused_figure >= static_cast<int>(g_figures.size())) {
+      return "invalid focus " + std::to_string(g_focused_figure);
+    }
+    if (g_focus_taken_up && (g_focused_figure == -1 || g_selected_figure != -1)) {
+      return "a figure taken up by keyboard without focus or while the mouse holds one";
     }
     if (!(g_camera_pitch >= kMinCameraPitch && g_camera_pitch <= kMaxCameraPitch)) {
       return "camera pitch " + std::to_string(g_camera_pitch) + " out of range";

@@ -6,7 +6,8 @@
 // A long run of random user input through the program's own callbacks on
 // the test window that StartTabletop opened: presses and releases of every
 // button and of odd button values, motion anywhere in and far outside the
-// window, figure drags, camera drags, the zoom and fullscreen keys and
+// window, figure drags, camera drags, the zoom and fullscreen keys, the
+// keys of keyboard play with undo and redo, the arrow keys and
 // others, resizes down to 1 by 1 and no height, and a frame every few
 // events. After every event the game state must still be sound and no GL
 // error may have been raised; the first event that breaks that fails the

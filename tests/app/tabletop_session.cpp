@@ -43,6 +43,9 @@ void ResetTabletop() {
   g_camera_yaw = 0.03f;
   g_camera_pitch = 0.85f;
   g_selected_figure = -1;
+  g_focused_figure = -1;
+  g_focus_taken_up = false;
+  g_move_history.Clear();
   g_drag_mode = false;
   g_last_mouse_x = 0.0f;
   g_last_mouse_y = 0.0f;

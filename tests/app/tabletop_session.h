@@ -27,7 +27,8 @@ bool HasDisplay();
 // Releases the content.
 void StopTabletop();
 
-// Figures back in their houses, the default camera, no selection, drag
+// Figures back in their houses, the default camera, no selection, no
+// keyboard focus, no moves to undo or redo, drag
 // mode off, pointer at the centre, no GL error pending, then one frame
 // drawn by OnDisplay.
 void ResetTabletop();
