@@ -29,7 +29,7 @@ std::string UsageText() {
       "       tabletop --help | -h | --version\n"
       "\n"
       "A 3D tabletop for a four-player race board game: move the figures by hand\n"
-      "with the mouse. There are no rules and no dice.\n"
+      "with the mouse or with the keyboard alone. There are no rules and no dice.\n"
       "\n"
       "Options:\n"
       "  --board-size N    cells along each side of the board, " +
