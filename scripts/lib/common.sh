@@ -31,10 +31,14 @@ project_version() {
   sed -n 's/^project(tabletop VERSION \([0-9][0-9.]*\).*/\1/p' "$TABLETOP_ROOT/CMakeLists.txt"
 }
 
+# The file that names who publishes tabletop: home page, issue tracker,
+# AppStream ids and the package's maintainer.
+TABLETOP_IDENTITY="$TABLETOP_ROOT/packaging/identity.cmake"
+
 # The AppStream component id, which also names the desktop entry, as
-# packaging/CMakeLists.txt sets it.
+# $TABLETOP_IDENTITY sets it.
 tabletop_app_id() {
-  sed -n 's/^set(TABLETOP_APP_ID \([^ )]*\))$/\1/p' "$TABLETOP_ROOT/packaging/CMakeLists.txt"
+  sed -n 's/^set(TABLETOP_APP_ID \([^ )]*\))$/\1/p' "$TABLETOP_IDENTITY"
 }
 
 # write_source_archive FILE: the source archive of the commit checked out,
