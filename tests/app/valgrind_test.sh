@@ -34,11 +34,13 @@ if grep -q __asan_init "$program"; then
 fi
 
 # Waits up to $2 seconds until window $1 shows something else than image
-# $3; keeps the last capture in $4.
+# $3; keeps the last capture in $4. Ends the test at once when the program
+# ($pid) has ended: valgrind may stop it on a fault of its own.
 wait_for_change() {
   local id=$1 seconds=$2 before=$3 after=$4
   local deadline=$((SECONDS + seconds)) changed
   while [ $SECONDS -lt $deadline ]; do
+    program_ended && exit 1
     if capture_window "$id" "$after"; then
       changed=$(compare -metric AE -fuzz 5% "$before" "$after" null: 2>&1)
       [[ "$changed" =~ ^[0-9]+$ ]] && [ "$changed" -gt 1000 ] && return 0
@@ -46,6 +48,14 @@ wait_for_change() {
     sleep 1
   done
   return 1
+}
+
+# Whether the program has ended; if so, says so with the end of valgrind's
+# log, which tells why.
+program_ended() {
+  kill -0 "$pid" 2>/dev/null && return 1
+  echo "FAIL the program ended before Esc; valgrind's log ends:"
+  tail -n 20 "$work/valgrind.log"
 }
 
 # Player 1's first figure in its house, cell (0, 0), and its start field,
@@ -65,7 +75,10 @@ start=$SECONDS
 if ! window=$(wait_for_window "$pid" 300); then
   echo "FAIL no window"; cat "$work/err" "$work/valgrind.log"; exit 1
 fi
-wait_for_first_frame "$window" 300 "$work/first.png" || { echo "FAIL nothing drawn"; exit 1; }
+if ! wait_for_first_frame "$window" 300 "$work/first.png" "$pid"; then
+  program_ended || echo "FAIL nothing drawn"
+  exit 1
+fi
 echo "first frame after $((SECONDS - start)) s"
 
 # Every motion and zoom key asks for a frame. The drag comes first, while
