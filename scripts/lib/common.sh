@@ -51,8 +51,10 @@ write_source_archive() {
   git -C "$TABLETOP_ROOT" archive --format=tar.gz --prefix="tabletop-$version/" -o "$1" HEAD
 }
 
-# What building and running the program needs.
-RUN_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev x11-utils)
+# What building and running the program needs. libglut-dev, not its old
+# name freeglut3-dev: that is only a transitional package on Debian 12 and
+# 13, which a later release drops.
+RUN_PACKAGES=(cmake make g++ libglut-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev x11-utils)
 # What running it without a display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 

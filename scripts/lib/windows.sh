@@ -13,7 +13,7 @@
 # look into the zip and the resources. The build machine's own compiler,
 # GL, GLUT and libpng build tabletop-icon for it.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make
-  icoutils unzip imagemagick g++ freeglut3-dev libglu1-mesa-dev libpng-dev)
+  icoutils unzip imagemagick g++ libglut-dev libglu1-mesa-dev libpng-dev)
 
 WINDOWS_BUILD="$TABLETOP_ROOT/build-windows"
 WINDOWS_DEPS="$WINDOWS_BUILD/deps"
