@@ -41,6 +41,14 @@ tabletop_app_id() {
   sed -n 's/^set(TABLETOP_APP_ID \([^ )]*\))$/\1/p' "$TABLETOP_IDENTITY"
 }
 
+# identity_placeholders [FILE]: the settings of FILE (default
+# $TABLETOP_IDENTITY) that still hold a reserved placeholder, a name under
+# the top-level domain "invalid" (or a reverse-DNS id of one), one a line;
+# nothing once all are real.
+identity_placeholders() {
+  grep -v '^ *#' "${1:-$TABLETOP_IDENTITY}" | grep -E '(^|[ ("<])invalid[.]|[.]invalid([/:>") ]|$)'
+}
+
 # write_source_archive FILE: the source archive of the commit checked out,
 # gzipped tar with every file in a folder tabletop-VERSION/; what
 # scripts/release ships and scripts/check-fresh-machine builds.
