@@ -63,8 +63,14 @@ program_ended() {
 read -r foot_x foot_y < <("$board_pixel" -0.4090909 0 -0.4090909)
 read -r start_x start_y < <("$board_pixel" -0.4090909 0 -0.0818182)
 
+# valgrind translates the program in blocks of up to 50 instructions by
+# default. A block of the AVX2 noise kernel (eight gathers at a time, each
+# unrolled into its lanes' loads) then outgrows the fixed scratch space of
+# valgrind 3.24's translator, which stops the program with "VEX temporary
+# storage exhausted" (GCC 14's code, Debian 13). Blocks of 10 instructions
+# keep every translation small; memcheck checks the same instructions.
 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
-  valgrind --tool=memcheck --error-exitcode=99 --track-origins=yes \
+  valgrind --tool=memcheck --vex-guest-max-insns=10 --error-exitcode=99 --track-origins=yes \
   --leak-check=full --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
   --keep-debuginfo=yes --num-callers=40 --fullpath-after= \
   --suppressions="$suppressions" --log-file="$work/valgrind.log" \
