@@ -50,12 +50,16 @@ wait_for_change() {
   return 1
 }
 
-# Whether the program has ended; if so, says so with the end of valgrind's
-# log, which tells why.
+# Whether the program has ended; if so, says so with the lines of
+# valgrind's log that tell why (its own failure, or the program's fatal
+# signal), else with the log's end.
 program_ended() {
   kill -0 "$pid" 2>/dev/null && return 1
-  echo "FAIL the program ended before Esc; valgrind's log ends:"
-  tail -n 20 "$work/valgrind.log"
+  local why
+  why=$(grep -E -A2 "the 'impossible' happened|storage exhausted|Process terminating" \
+    "$work/valgrind.log" | head -n 12)
+  echo "FAIL the program ended before Esc; valgrind's log says:"
+  if [ -n "$why" ]; then echo "$why"; else tail -n 20 "$work/valgrind.log"; fi
 }
 
 # Player 1's first figure in its house, cell (0, 0), and its start field,
