@@ -11,7 +11,7 @@
 
 ARM64_ARCH=arm64
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file binutils cmake make
-  libc6-dev:arm64 freeglut3-dev:arm64 libglu1-mesa-dev:arm64 libgl1-mesa-dri:arm64
+  libc6-dev:arm64 libglut-dev:arm64 libglu1-mesa-dev:arm64 libgl1-mesa-dri:arm64
   libx11-dev:arm64 libpng-dev:arm64 libgtest-dev:arm64)
 
 ARM64_BUILD="$TABLETOP_ROOT/build-arm64"

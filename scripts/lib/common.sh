@@ -31,10 +31,22 @@ project_version() {
   sed -n 's/^project(tabletop VERSION \([0-9][0-9.]*\).*/\1/p' "$TABLETOP_ROOT/CMakeLists.txt"
 }
 
+# The file that names who publishes tabletop: home page, issue tracker,
+# AppStream ids and the package's maintainer.
+TABLETOP_IDENTITY="$TABLETOP_ROOT/packaging/identity.cmake"
+
 # The AppStream component id, which also names the desktop entry, as
-# packaging/CMakeLists.txt sets it.
+# $TABLETOP_IDENTITY sets it.
 tabletop_app_id() {
-  sed -n 's/^set(TABLETOP_APP_ID \([^ )]*\))$/\1/p' "$TABLETOP_ROOT/packaging/CMakeLists.txt"
+  sed -n 's/^set(TABLETOP_APP_ID \([^ )]*\))$/\1/p' "$TABLETOP_IDENTITY"
+}
+
+# identity_placeholders [FILE]: the settings of FILE (default
+# $TABLETOP_IDENTITY) that still hold a reserved placeholder, a name under
+# the top-level domain "invalid" (or a reverse-DNS id of one), one a line;
+# nothing once all are real.
+identity_placeholders() {
+  grep -v '^ *#' "${1:-$TABLETOP_IDENTITY}" | grep -E '(^|[ ("<])invalid[.]|[.]invalid([/:>") ]|$)'
 }
 
 # write_source_archive FILE: the source archive of the commit checked out,
@@ -47,8 +59,10 @@ write_source_archive() {
   git -C "$TABLETOP_ROOT" archive --format=tar.gz --prefix="tabletop-$version/" -o "$1" HEAD
 }
 
-# What building and running the program needs.
-RUN_PACKAGES=(cmake make g++ freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev x11-utils)
+# What building and running the program needs. libglut-dev, not its old
+# name freeglut3-dev: that is only a transitional package on Debian 12 and
+# 13, which a later release drops.
+RUN_PACKAGES=(cmake make g++ libglut-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev x11-utils)
 # What running it without a display needs.
 VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth xdotool imagemagick)
 

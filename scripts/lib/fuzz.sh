@@ -3,11 +3,24 @@
 # fixed budget from its corpus in tests/fuzz/corpus/NAME/. Sourced after
 # common.sh, not run.
 
-FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+# clang and llvm are Debian's default version (14 on Debian 12, 19 on
+# Debian 13); libFuzzer and the sanitizer runtimes come in a package named
+# for that version, installed by ensure_fuzz_packages once clang is there.
+FUZZ_PACKAGES=(clang llvm)
 FUZZ_BUILD="$TABLETOP_ROOT/build-fuzz"
 FUZZ_TARGETS=(command_line matrix_invert noise_texels)
 # Seconds of fuzzing per target; raise it for a longer session by hand.
 FUZZ_SECONDS=${FUZZ_SECONDS:-20}
+
+# Installs clang, llvm and the runtime libraries (libFuzzer, the sanitizers)
+# of the clang that they bring.
+ensure_fuzz_packages() {
+  ensure_packages "${FUZZ_PACKAGES[@]}" || return 1
+  local major
+  major=$(clang -dumpversion | cut -d . -f 1)
+  [[ "$major" =~ ^[0-9]+$ ]] || { echo "error: cannot tell the version of clang" >&2; return 1; }
+  ensure_packages "libclang-rt-$major-dev"
+}
 
 # Only the fuzz targets and the GL-free libraries that they link are built.
 build_fuzz() {

@@ -13,7 +13,7 @@
 # look into the zip and the resources. The build machine's own compiler,
 # GL, GLUT and libpng build tabletop-icon for it.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make
-  icoutils unzip imagemagick g++ freeglut3-dev libglu1-mesa-dev libpng-dev)
+  icoutils unzip imagemagick g++ libglut-dev libglu1-mesa-dev libpng-dev)
 
 WINDOWS_BUILD="$TABLETOP_ROOT/build-windows"
 WINDOWS_DEPS="$WINDOWS_BUILD/deps"
@@ -37,39 +37,61 @@ if command -v ccache >/dev/null; then
   WINDOWS_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
-# Downloads freeglut's Debian source package into $WINDOWS_DEPS/freeglut-src
-# through an apt state of our own: a deb-src entry for the machine's Debian
-# mirror, so neither the system's sources nor its package lists change.
+# The freeglut that the exe carries: one Debian source package, the same
+# whatever release the build machine runs, so that every Windows build of a
+# version holds the same freeglut. Debian 12's, whose sources every Debian
+# mirror keeps; the .dsc's checksum pins it, and the upstream archive must
+# match the checksum that the .dsc gives.
+FREEGLUT_SOURCE_SUITE=bookworm
+FREEGLUT_SOURCE_VERSION=3.4.0-1
+FREEGLUT_SOURCE_DSC_SHA256=74bbbf431dd96a8984603a6d9b1cac8ccfdfe9e2f57fee46924579f3e1a3ca78
+
+# Downloads the pinned freeglut source package into
+# $WINDOWS_DEPS/freeglut-src through an apt state of our own: a deb-src
+# entry for the machine's Debian mirror, signed by Debian's archive keys, so
+# neither the system's sources nor its package lists change.
 fetch_freeglut_source() {
   local source_dir="$WINDOWS_DEPS/freeglut-src"
-  [ -f "$source_dir/CMakeLists.txt" ] && return 0
-  local apt_dir="$WINDOWS_DEPS/apt" mirror suite
+  local stamp="$source_dir/.debian-source-version"
+  [ -f "$source_dir/CMakeLists.txt" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$FREEGLUT_SOURCE_VERSION" ] &&
+    return 0
+  local apt_dir="$WINDOWS_DEPS/apt" mirror
   mirror=$(grep -hoE '^(URIs:|deb) +[^ []+' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
     2>/dev/null | awk '{print $2}' | grep -v security | head -n 1)
   mirror=${mirror:-http://deb.debian.org/debian}
-  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  rm -rf "$apt_dir/download"
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/download"
-  echo "deb-src $mirror $suite main" >"$apt_dir/sources.list"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror" \
+    "$FREEGLUT_SOURCE_SUITE main" >"$apt_dir/sources.list"
   local apt_options=(-o "Dir::State=$apt_dir" -o "Dir::State::Lists=$apt_dir/lists"
     -o "Dir::State::status=/var/lib/dpkg/status" -o "Dir::Cache=$apt_dir/cache"
     -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/nonexistent"
     -o "APT::Sandbox::User=root")
   apt-get "${apt_options[@]}" update -qq || {
-    echo "error: cannot read the source index of $mirror $suite" >&2
+    echo "error: cannot read the source index of $mirror $FREEGLUT_SOURCE_SUITE" >&2
     return 1
   }
-  (cd "$apt_dir/download" && apt-get "${apt_options[@]}" source --download-only -qq freeglut) || {
-    echo "error: cannot download the freeglut source package" >&2
+  (cd "$apt_dir/download" &&
+    apt-get "${apt_options[@]}" source --download-only -qq "freeglut=$FREEGLUT_SOURCE_VERSION") || {
+    echo "error: cannot download the source package freeglut $FREEGLUT_SOURCE_VERSION" \
+      "of $FREEGLUT_SOURCE_SUITE from $mirror" >&2
     return 1
   }
-  local archive
-  archive=$(ls "$apt_dir"/download/freeglut_*.orig.tar.* 2>/dev/null | head -n 1)
-  [ -n "$archive" ] || {
-    echo "error: the freeglut source package has no upstream archive" >&2
+  local dsc="$apt_dir/download/freeglut_$FREEGLUT_SOURCE_VERSION.dsc" archive sum name
+  [ "$(sha256sum <"$dsc" 2>/dev/null | cut -d ' ' -f 1)" = "$FREEGLUT_SOURCE_DSC_SHA256" ] || {
+    echo "error: $dsc is not the pinned freeglut $FREEGLUT_SOURCE_VERSION (SHA-256 differs)" >&2
+    return 1
+  }
+  read -r sum name < <(awk '/^Checksums-Sha256:/ {inside = 1; next} /^[^ ]/ {inside = 0}
+    inside && $3 ~ /\.orig\.tar\./ {print $1, $3}' "$dsc")
+  archive="$apt_dir/download/$name"
+  [ -n "$name" ] && [ "$(sha256sum <"$archive" 2>/dev/null | cut -d ' ' -f 1)" = "$sum" ] || {
+    echo "error: the upstream archive ${name:-(none named)} does not match $dsc" >&2
     return 1
   }
   rm -rf "$source_dir" && mkdir -p "$source_dir"
-  tar -xf "$archive" -C "$source_dir" --strip-components=1
+  tar -xf "$archive" -C "$source_dir" --strip-components=1 &&
+    echo "$FREEGLUT_SOURCE_VERSION" >"$stamp"
 }
 
 # cross_build_library NAME SOURCE_DIR [CMAKE OPTIONS...]: builds and

@@ -20,17 +20,25 @@ wait_for_window() {
   return 1
 }
 
-# Saves a PNG of window $1 to $2.
+# Saves a PNG of window $1 to $2. import grabs the X server while it reads
+# the window; when the window's program dies meanwhile, import can wait on
+# forever with the grab held, so it gets 20 seconds, which a capture never
+# needs otherwise.
 capture_window() {
-  import -window "$1" "$2" 2>/dev/null
+  timeout --kill-after=5 20 import -window "$1" "$2" 2>/dev/null
 }
 
 # Waits until window $1 shows something other than black (the first frame
-# has been drawn), up to $2 seconds; saves the last capture to $3.
+# has been drawn), up to $2 seconds; saves the last capture to $3. With a
+# process id $4, gives up as soon as that process has ended.
 wait_for_first_frame() {
-  local id=$1 seconds=$2 file=$3
+  local id=$1 seconds=$2 file=$3 pid=${4:-}
   local deadline=$((SECONDS + seconds)) peak
   while [ $SECONDS -lt $deadline ]; do
+    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+      echo "error: the program ended before its first frame was seen" >&2
+      return 1
+    fi
     if capture_window "$id" "$file"; then
       peak=$(convert "$file" -format '%[fx:maxima]' info: 2>/dev/null)
       [ -n "$peak" ] && [ "$peak" != "0" ] && return 0
@@ -91,7 +99,7 @@ capture_first_frame() {
     wait_for_exit "$pid" 1 || true
     return 1
   fi
-  wait_for_first_frame "$window" 30 "$screenshot" || drawn=no
+  wait_for_first_frame "$window" 30 "$screenshot" "$pid" || drawn=no
   press_key "$window" Escape
   if ! wait_for_exit "$pid" 30; then
     echo "error: $1 did not end after Esc" >&2

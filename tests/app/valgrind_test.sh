@@ -34,11 +34,13 @@ if grep -q __asan_init "$program"; then
 fi
 
 # Waits up to $2 seconds until window $1 shows something else than image
-# $3; keeps the last capture in $4.
+# $3; keeps the last capture in $4. Ends the test at once when the program
+# ($pid) has ended: valgrind may stop it on a fault of its own.
 wait_for_change() {
   local id=$1 seconds=$2 before=$3 after=$4
   local deadline=$((SECONDS + seconds)) changed
   while [ $SECONDS -lt $deadline ]; do
+    program_ended && exit 1
     if capture_window "$id" "$after"; then
       changed=$(compare -metric AE -fuzz 5% "$before" "$after" null: 2>&1)
       [[ "$changed" =~ ^[0-9]+$ ]] && [ "$changed" -gt 1000 ] && return 0
@@ -48,13 +50,31 @@ wait_for_change() {
   return 1
 }
 
+# Whether the program has ended; if so, says so with the lines of
+# valgrind's log that tell why (its own failure, or the program's fatal
+# signal), else with the log's end.
+program_ended() {
+  kill -0 "$pid" 2>/dev/null && return 1
+  local why
+  why=$(grep -E -A2 "the 'impossible' happened|storage exhausted|Process terminating" \
+    "$work/valgrind.log" | head -n 12)
+  echo "FAIL the program ended before Esc; valgrind's log says:"
+  if [ -n "$why" ]; then echo "$why"; else tail -n 20 "$work/valgrind.log"; fi
+}
+
 # Player 1's first figure in its house, cell (0, 0), and its start field,
 # cell (0, 4), on the default board.
 read -r foot_x foot_y < <("$board_pixel" -0.4090909 0 -0.4090909)
 read -r start_x start_y < <("$board_pixel" -0.4090909 0 -0.0818182)
 
+# valgrind translates the program in blocks of up to 50 instructions by
+# default. A block of the AVX2 noise kernel (eight gathers at a time, each
+# unrolled into its lanes' loads) then outgrows the fixed scratch space of
+# valgrind 3.24's translator, which stops the program with "VEX temporary
+# storage exhausted" (GCC 14's code, Debian 13). Blocks of 10 instructions
+# keep every translation small; memcheck checks the same instructions.
 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
-  valgrind --tool=memcheck --error-exitcode=99 --track-origins=yes \
+  valgrind --tool=memcheck --vex-guest-max-insns=10 --error-exitcode=99 --track-origins=yes \
   --leak-check=full --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect \
   --keep-debuginfo=yes --num-callers=40 --fullpath-after= \
   --suppressions="$suppressions" --log-file="$work/valgrind.log" \
@@ -65,7 +85,10 @@ start=$SECONDS
 if ! window=$(wait_for_window "$pid" 300); then
   echo "FAIL no window"; cat "$work/err" "$work/valgrind.log"; exit 1
 fi
-wait_for_first_frame "$window" 300 "$work/first.png" || { echo "FAIL nothing drawn"; exit 1; }
+if ! wait_for_first_frame "$window" 300 "$work/first.png" "$pid"; then
+  program_ended || echo "FAIL nothing drawn"
+  exit 1
+fi
 echo "first frame after $((SECONDS - start)) s"
 
 # Every motion and zoom key asks for a frame. The drag comes first, while

@@ -125,8 +125,9 @@ if icotool -x -o "$work" "$work/tabletop.ico" 2>/dev/null; then
     [ -f "$png" ] || { fail "no image $(basename "$png") in the icon"; continue; }
     colours=$(/usr/bin/convert "$png" -format '%k' info: 2>/dev/null)
     [ "${colours:-0}" -gt 16 ] || fail "$(basename "$png") has only ${colours:-no} colours"
-    [ "$(/usr/bin/convert "$png" -format '%[opaque]' info: 2>/dev/null)" = true ] ||
-      fail "$(basename "$png") is not opaque"
+    # ImageMagick 6 says "true", 7 "True".
+    opaque=$(/usr/bin/convert "$png" -format '%[opaque]' info: 2>/dev/null)
+    [ "${opaque,,}" = true ] || fail "$(basename "$png") is not opaque (ImageMagick: '$opaque')"
   done
 else
   fail "icotool cannot read the icon"
