@@ -108,7 +108,8 @@ void NameWindowForDesktop(const char* name) {
   }
 
   const Atom wm_state = XInternAtom(display, "WM_STATE", False);
-  const bool taken = WaitFor([&] { return WindowManagerState(display, window, wm_state) == NormalState; });
+  const bool taken =
+      WaitFor([&] { return WindowManagerState(display, window, wm_state) != WithdrawnState; });
   if (!taken) {
     // A manager that does not follow ICCCM: naming the window where it is
     // is the one safe step left.
