@@ -64,21 +64,11 @@ check_after_f() {
 # play CASE ROUND: starts the program, 'f' into fullscreen and out again,
 # Esc.
 play() {
-  local try
-  for try in 1 2 3; do
-    "$program" >"$work/out" 2>"$work/err" &
-    pid=$!
-    window=$(wait_for_window "$pid" 60) && break
-    # Under twm the program now and then dies of an X error (BadWindow)
-    # before its window shows, a fault of its start-up that this test is
-    # not about: noted, and started again.
-    if ! kill -0 "$pid" 2>/dev/null && grep -q 'BadWindow' "$work/err" && [ "$try" -lt 3 ]; then
-      echo "note: $1, round $2: died at start: $(grep -m 1 'X Error' "$work/err")"
-      wait "$pid" 2>/dev/null
-      continue
-    fi
+  "$program" >"$work/out" 2>"$work/err" &
+  pid=$!
+  if ! window=$(wait_for_window "$pid" 60); then
     fail "$1: no window"; cat "$work/err"; return
-  done
+  fi
   wait_for_first_frame "$window" 60 "$work/first.png" || { fail "$1: nothing drawn"; return; }
   press_key "$window" f
   check_after_f "$1" "$2" "${SCREEN_WIDTH}x$SCREEN_HEIGHT"
