@@ -68,6 +68,22 @@ if command -v dpkg-parsechangelog >/dev/null; then
     [ ! -s "$work/parse.err" ] || fail "dpkg-parsechangelog: $(cat "$work/parse.err")"
 fi
 
+# Versions of one day: each Debian entry later than the one below it.
+cat >"$work/same-day.md" <<'EOF'
+## 1.2.0 — 2026-12-13
+- Third.
+## 1.1.0 — 2026-12-13
+- Second.
+## 1.0.0 — 2026-12-12
+- Before.
+## 0.9.0 — 2026-12-12
+- Before that.
+EOF
+form "$work/same-day.md" debian >"$work/same-day.out" || fail "same-day form: $(cat "$work/messages")"
+times=$(sed -n 's/^ -- .*  \(.*\) +0000$/\1/p' "$work/same-day.out" | tr '\n' ';')
+[ "$times" = "Sun, 13 Dec 2026 01:00:00;Sun, 13 Dec 2026 00:00:00;Sat, 12 Dec 2026 01:00:00;Sat, 12 Dec 2026 00:00:00;" ] ||
+  fail "entries of one day dated '$times'"
+
 cat >"$work/notes" <<'EOF'
 # tabletop 1.1.0
 
