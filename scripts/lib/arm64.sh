@@ -118,7 +118,7 @@ run_arm64_textures() {
 run_arm64_blackbox() {
   timeout --kill-after=10 420 bash "$ARM64_TESTS/tabletop_qemu_blackbox.sh" \
     "$ARM64_BUILD/tabletop" "$TABLETOP_ROOT/build/tabletop" \
-    "$TABLETOP_ROOT/build/tests/app/board_pixel"
+    "$TABLETOP_ROOT/build/tests/support/board_pixel"
 }
 
 # The arm64 package against the amd64 one that scripts/package makes.

@@ -4,7 +4,7 @@
 # common.sh, not run.
 
 ASAN_BUILD="$TABLETOP_ROOT/build-asan"
-SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/sanitizer"
+SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/support/sanitizer"
 
 # -O1: unoptimised, the texture generation under the sanitizers is some
 # fifty times slower and the suite takes four times as long; -O2 only

@@ -246,7 +246,7 @@ run_windows_blackbox() {
   local status=0
   timeout --kill-after=10 300 bash "$TABLETOP_ROOT/tests/windows/tabletop_wine_blackbox.sh" \
     "$WINDOWS_BUILD/tabletop.exe" "$TABLETOP_ROOT/build/tabletop" \
-    "$TABLETOP_ROOT/build/tests/app/board_pixel" "$WINDOWS_BUILD/packaging/windows/icon-32.png" ||
+    "$TABLETOP_ROOT/build/tests/support/board_pixel" "$WINDOWS_BUILD/packaging/windows/icon-32.png" ||
     status=$?
   stop_wine
   return "$status"

@@ -24,9 +24,9 @@ linux_program=$2
 board_pixel=$3
 icon_png=$4
 here=$(dirname "$0")
-source "$here/../app/blackbox_common.sh"
-source "$here/../app/frame_probes.sh"
-source "$here/../app/side_by_side.sh"
+source "$here/../support/blackbox_common.sh"
+source "$here/../../scripts/lib/frame_probes.sh"
+source "$here/../support/side_by_side.sh"
 
 WINE=${WINE:-wine}
 cleanup() {
