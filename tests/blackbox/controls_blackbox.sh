@@ -143,5 +143,4 @@ passed "wheel zoom, and a notch in mid-drag"
 stop
 cmp -s "$work/out" "$work/expected_out" || fail "standard output differs from the expected console"
 
-if [ -n "${KEEP_SCREENSHOTS:-}" ]; then cp "$work"/*.png "$KEEP_SCREENSHOTS"/; fi
-exit $((failures > 0))
+finish "help, version, the panel and the wheel"

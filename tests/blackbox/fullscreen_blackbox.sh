@@ -74,14 +74,7 @@ play() {
   check_after_f "$1" "$2" "${SCREEN_WIDTH}x$SCREEN_HEIGHT"
   press_key "$window" f
   check_after_f "$1" "$2" 640x480
-  press_key "$window" Escape
-  if ! wait_for_exit "$pid" 30; then
-    fail "$1: did not end after Esc"
-  elif [ "$EXIT_STATUS" != 0 ]; then
-    fail "$1: exit status $EXIT_STATUS"
-  fi
-  pid=
-  grep -q 'error: OpenGL error(s) occured' "$work/err" && fail "$1: GL errors reported"
+  quit_with_esc "$1"
 }
 
 # play_rounds CASE: ROUNDS starts; the first switch after start went wrong

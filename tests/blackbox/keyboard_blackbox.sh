@@ -115,17 +115,6 @@ elif [ "$changed" -gt 100 ]; then
   fail "the redone frame differs from the one after the moves in $changed pixels"
 fi
 
-press_key "$window" Escape
-if ! wait_for_exit "$pid" 30; then
-  fail "did not end after Esc"
-elif [ "$EXIT_STATUS" != 0 ]; then
-  fail "exit status $EXIT_STATUS"
-fi
-pid=
-if grep -q 'error: OpenGL error(s) occured' "$work/err"; then
-  fail "GL errors reported"; cat "$work/err"
-fi
+quit_with_esc
 
-if [ -n "${KEEP_SCREENSHOTS:-}" ]; then cp "$work"/*.png "$KEEP_SCREENSHOTS"/; fi
-[ $failures -eq 0 ] && echo "ok   carry a figure of every player with the keyboard, undo and redo"
-exit $((failures > 0))
+finish "carry a figure of every player with the keyboard, undo and redo"

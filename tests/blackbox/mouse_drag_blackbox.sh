@@ -72,17 +72,6 @@ fi
 [ "$(colour_at "$work/turned.png" "$corner_x" "$corner_y")" = "$corner_before" ] &&
   fail "the board's corner did not move"
 
-press_key "$window" Escape
-if ! wait_for_exit "$pid" 30; then
-  fail "did not end after Esc"
-elif [ "$EXIT_STATUS" != 0 ]; then
-  fail "exit status $EXIT_STATUS"
-fi
-pid=
-if grep -q 'error: OpenGL error(s) occured' "$work/err"; then
-  fail "GL errors reported"; cat "$work/err"
-fi
+quit_with_esc
 
-if [ -n "${KEEP_SCREENSHOTS:-}" ]; then cp "$work"/*.png "$KEEP_SCREENSHOTS"/; fi
-[ $failures -eq 0 ] && echo "ok   drag a figure and turn the view"
-exit $((failures > 0))
+finish "drag a figure and turn the view"

@@ -217,6 +217,4 @@ if [ -s "$work/xdotool_err" ]; then
   sort "$work/xdotool_err" | uniq -c | head -10
 fi
 
-if [ -n "${KEEP_SCREENSHOTS:-}" ]; then cp "$work"/*.png "$KEEP_SCREENSHOTS"/; fi
-[ $failures -eq 0 ] && echo "ok   $sent events of random input, then Esc"
-exit $((failures > 0))
+finish "$sent events of random input, then Esc"
