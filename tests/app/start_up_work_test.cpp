@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/idle_step.h"
-#include "app/window_icon.h"
+#include "platform/window_icon.h"
 #include "texgen/board_icon.h"
 
 TEST(IdleStep, WarmsUpOnceAfterTheFirstFrameWhenNoEventWaits) {
