@@ -4,10 +4,10 @@
 
 #include "app/game_state.h"
 #include "app/scene.h"
-#include "gl/gl_headers.h"
-#include "interaction/pick_figure.h"
 #include "platform/window_icon.h"
 #include "platform/window_system.h"
+#include "warmup/idle_step.h"
+#include "warmup/warm_up_selection.h"
 
 namespace {
 
@@ -23,24 +23,6 @@ void OnFirstFrameTimer(int) {
     glutTimerFunc(kPollMilliseconds, OnFirstFrameTimer, 0);
 }
 
-void WarmUpSelection() {
-  GLint matrix_mode = GL_MODELVIEW;
-  glGetIntegerv(GL_MATRIX_MODE, &matrix_mode);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-
-  const Scene scene = CurrentScene();
-  PickFigure(g_gl_state, scene, scene.width / 2, scene.height / 2);
-
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glMatrixMode(static_cast<GLenum>(matrix_mode));
-}
-
 }  // namespace
 
 void ScheduleStartUpWork() { glutTimerFunc(kPollMilliseconds, OnFirstFrameTimer, 0); }
@@ -50,7 +32,7 @@ void OnIdle() {
     case IdleStep::WAIT:
       return;
     case IdleStep::WARM_UP_SELECTION:
-      WarmUpSelection();
+      WarmUpSelection(g_gl_state, CurrentScene());
       g_warmed_up = true;
       break;
     case IdleStep::FINISHED:
