@@ -9,8 +9,8 @@
 #include "app/content.h"
 #include "app/controls.h"
 #include "app/game_state.h"
+#include "app/help.h"
 #include "app/start_up_work.h"
-#include "app/usage.h"
 #include "platform/window_system.h"
 
 int main(int argc, char** argv) {
