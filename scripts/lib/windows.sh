@@ -153,7 +153,7 @@ build_windows() {
   build_host_icon_tool || return 1
   cmake -S "$TABLETOP_ROOT" -B "$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$WINDOWS_PREFIX" -DTABLETOP_BENCH=OFF \
-    -DTABLETOP_ICON_TOOL="$WINDOWS_HOST_BUILD/src/texgen/tabletop-icon" \
+    -DTABLETOP_ICON_TOOL="$WINDOWS_HOST_BUILD/tools/tabletop-icon/tabletop-icon" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" "${WINDOWS_LAUNCHER[@]}" -Wno-dev \
     >"$WINDOWS_DEPS/configure.log" 2>&1 || {
     cat "$WINDOWS_DEPS/configure.log" >&2

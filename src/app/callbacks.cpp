@@ -5,13 +5,12 @@
 #include <cstdlib>
 
 #include "app/content.h"
-#include "app/controls.h"
-#include "app/controls_panel.h"
 #include "app/fullscreen.h"
 #include "app/game_state.h"
-#include "app/resize_redraw.h"
 #include "app/scene.h"
+#include "controls/controls_panel.h"
 #include "gl/gl_headers.h"
+#include "platform/resize_redraw.h"
 #include "render/camera.h"
 #include "render/render_scene.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "app/controls.h"
 #include "board/board.h"
+#include "controls/controls_panel.h"
 #include "history/move_history.h"
 #include "interaction/dragging.h"
 #include "math/matrix.h"

@@ -9,9 +9,9 @@
 #include "app/content.h"
 #include "app/controls.h"
 #include "app/game_state.h"
+#include "app/help.h"
 #include "app/start_up_work.h"
-#include "app/usage.h"
-#include "app/window_system.h"
+#include "platform/window_system.h"
 
 int main(int argc, char** argv) {
   const CommandLine command_line = ParseCommandLine(argc, argv, g_board_config);

@@ -7,6 +7,7 @@
 #include "app/game_state.h"
 #include "app/moves.h"
 #include "app/scene.h"
+#include "controls/controls_panel.h"
 #include "interaction/dragging.h"
 #include "interaction/mouse.h"
 #include "interaction/pick_figure.h"

@@ -1,18 +1,14 @@
 #ifndef TABLETOP_APP_START_UP_WORK_H
 #define TABLETOP_APP_START_UP_WORK_H
 
-#include "app/idle_step.h"
-
 // Work that would slow the first frame if it came before it, done once the
 // frame is on screen:
 //
-// - The selection pass, once, with nothing shown: the driver prepares its
-//   selection path on first use (Mesa for 0.1 to 0.3 s), which the first left
-//   press of a session would otherwise wait for. It runs from GLUT's idle
-//   callback, so only when no event waits, and the callback is removed
-//   again after it.
-// - The window's icon, made on a worker thread (it touches neither GL nor
-//   the game state) and set on the window when it is ready.
+// - The selection pass, once, with nothing shown (WarmUpSelection). It runs
+//   from GLUT's idle callback, so only when no event waits, and the callback
+//   is removed again after it.
+// - The window's icon, made on a worker thread and set on the window when
+//   it is ready (StartWindowIcon).
 //
 // A GLUT timer polls for the first frame and for the icon, so the main loop
 // never spins while it waits.

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/callbacks.h"
-#include "app/controls.h"
-#include "app/controls_panel.h"
 #include "app/game_state.h"
+#include "controls/controls_panel.h"
+#include "controls/player_controls.h"
 #include "gl/gl_headers.h"
 #include "gl/gl_state.h"
 #include "panel_words.h"

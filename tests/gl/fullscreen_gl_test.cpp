@@ -12,7 +12,7 @@
 
 #include "app/callbacks.h"
 #include "app/game_state.h"
-#include "app/resize_redraw.h"
+#include "platform/resize_redraw.h"
 #include "gl_test_window.h"
 
 namespace {

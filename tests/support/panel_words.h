@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls_panel.h"
+#include "controls/controls_panel.h"
 
 inline void AppendWords(const std::string& text, std::vector<std::string>& words) {
   std::istringstream stream(text);

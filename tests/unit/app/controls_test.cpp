@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/controls_panel.h"
-#include "app/usage.h"
+#include "app/help.h"
+#include "controls/controls_panel.h"
+#include "controls/player_controls.h"
+#include "controls/usage.h"
 #include "panel_words.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "app/fullscreen.h"
-#include "app/resize_redraw.h"
+#include "platform/resize_redraw.h"
 
 #include <gtest/gtest.h>
 

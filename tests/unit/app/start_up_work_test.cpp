@@ -6,9 +6,9 @@
 #include <climits>
 #include <vector>
 
-#include "app/idle_step.h"
-#include "app/window_icon.h"
+#include "platform/window_icon.h"
 #include "texgen/board_icon.h"
+#include "warmup/idle_step.h"
 
 TEST(IdleStep, WarmsUpOnceAfterTheFirstFrameWhenNoEventWaits) {
   const struct {

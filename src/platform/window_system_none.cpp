@@ -1,4 +1,4 @@
-#include "app/window_system.h"
+#include "platform/window_system.h"
 
 void NameWindowForDesktop(const char*) {}
 

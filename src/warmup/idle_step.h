@@ -1,5 +1,5 @@
-#ifndef TABLETOP_APP_IDLE_STEP_H
-#define TABLETOP_APP_IDLE_STEP_H
+#ifndef TABLETOP_WARMUP_IDLE_STEP_H
+#define TABLETOP_WARMUP_IDLE_STEP_H
 
 enum class IdleStep {
   WAIT,               // come back later

@@ -1,4 +1,4 @@
-#include "app/window_icon.h"
+#include "platform/window_icon.h"
 
 #include <cstddef>
 

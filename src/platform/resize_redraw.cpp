@@ -1,4 +1,4 @@
-#include "app/resize_redraw.h"
+#include "platform/resize_redraw.h"
 
 void ExpectNewSize(ResizeCheck& check) { check.frames_left = 1 + kResizeRedraws; }
 

@@ -1,4 +1,4 @@
-#include "app/window_system.h"
+#include "platform/window_system.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>

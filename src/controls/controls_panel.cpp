@@ -1,4 +1,4 @@
-#include "app/controls_panel.h"
+#include "controls/controls_panel.h"
 
 #include <algorithm>
 
@@ -84,6 +84,18 @@ Attempt Arrange(const std::string& heading, const std::vector<PlayerControl>& co
 }
 
 }  // namespace
+
+bool IsShown(ControlsPanel panel) { return panel != ControlsPanel::HIDDEN; }
+
+ControlsPanel AfterKeyPress(ControlsPanel panel, bool toggle) {
+  if (panel == ControlsPanel::SHOWN_UNTIL_INPUT) return ControlsPanel::HIDDEN;
+  if (!toggle) return panel;
+  return panel == ControlsPanel::HIDDEN ? ControlsPanel::SHOWN : ControlsPanel::HIDDEN;
+}
+
+ControlsPanel AfterButtonPress(ControlsPanel panel) {
+  return panel == ControlsPanel::SHOWN_UNTIL_INPUT ? ControlsPanel::HIDDEN : panel;
+}
 
 std::vector<int> ScaledLineHeights(int window_height, int above) {
   // About as large, against the window, as the largest bitmap font in the

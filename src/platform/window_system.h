@@ -1,5 +1,5 @@
-#ifndef TABLETOP_APP_WINDOW_SYSTEM_H
-#define TABLETOP_APP_WINDOW_SYSTEM_H
+#ifndef TABLETOP_PLATFORM_WINDOW_SYSTEM_H
+#define TABLETOP_PLATFORM_WINDOW_SYSTEM_H
 
 #include <vector>
 
@@ -13,7 +13,7 @@
 // mapped is unmapped for the change and mapped again.
 void NameWindowForDesktop(const char* name);
 
-// _NET_WM_ICON, in the form that MakeNetWmIcon builds (app/window_icon.h).
+// _NET_WM_ICON, in the form that MakeNetWmIcon builds (window_icon.h).
 // WindowIconSupported tells whether there is a window system to take it, so
 // that the icon is not made in vain.
 void SetWindowIcon(const std::vector<unsigned long>& icon);

@@ -1,12 +1,12 @@
-#ifndef TABLETOP_APP_CONTROLS_PANEL_H
-#define TABLETOP_APP_CONTROLS_PANEL_H
+#ifndef TABLETOP_CONTROLS_CONTROLS_PANEL_H
+#define TABLETOP_CONTROLS_CONTROLS_PANEL_H
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/controls.h"
+#include "controls/player_controls.h"
 
 class GLState;
 
@@ -14,6 +14,23 @@ class GLState;
 // (what to press on the left, what it does on the right) on a darkened box
 // in the window's upper left corner. Laid out anew for each frame from the
 // window's size, so it follows every resize.
+
+// Whether the controls panel is over the scene. F1 shows and hides it;
+// --show-controls shows it from the start until the first key or button
+// press, whatever that press then does.
+enum class ControlsPanel { HIDDEN, SHOWN, SHOWN_UNTIL_INPUT };
+
+bool IsShown(ControlsPanel panel);
+// After a key press; toggle is true for F1.
+ControlsPanel AfterKeyPress(ControlsPanel panel, bool toggle);
+// After a mouse button press (a wheel notch is none).
+ControlsPanel AfterButtonPress(ControlsPanel panel);
+
+// The heading of the panel over the scene.
+constexpr char kPanelHeading[] = "Controls";
+
+// The panel's last line where the window is too small for every control.
+constexpr char kPanelCutNote[] = "More in fullscreen (f)";
 
 // A font the panel may use, in window pixels.
 struct PanelFont {

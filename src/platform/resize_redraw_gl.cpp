@@ -1,7 +1,7 @@
 #include <cstddef>
 
-#include "app/resize_redraw.h"
 #include "gl/gl_headers.h"
+#include "platform/resize_redraw.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef TABLETOP_APP_RESIZE_REDRAW_H
-#define TABLETOP_APP_RESIZE_REDRAW_H
+#ifndef TABLETOP_PLATFORM_RESIZE_REDRAW_H
+#define TABLETOP_PLATFORM_RESIZE_REDRAW_H
 
 // After the window's size changes, the frames that follow are checked
 // until one fills the window. The driver may draw the first frame after a

@@ -1,5 +1,5 @@
-#ifndef TABLETOP_APP_WINDOW_ICON_H
-#define TABLETOP_APP_WINDOW_ICON_H
+#ifndef TABLETOP_PLATFORM_WINDOW_ICON_H
+#define TABLETOP_PLATFORM_WINDOW_ICON_H
 
 #include <array>
 #include <vector>
@@ -26,5 +26,12 @@ inline constexpr std::array kWindowIconSizes{TABLETOP_ICON_SIZES};
 // could not be made. About 0.2 s of one processor, most of it the largest
 // size, so the program makes it off the GL thread after the first frame.
 std::vector<unsigned long> MakeNetWmIcon();
+
+// Starts making the icon on a worker thread (it touches neither GL nor the
+// game state) and sets it on the window when it is ready; a GLUT timer polls
+// for it, so the main loop never spins or waits. Only the first call starts
+// it; where the window system takes no icon, or no thread is to spare, the
+// window keeps the desktop's generic one.
+void StartWindowIcon();
 
 #endif

@@ -1,4 +1,4 @@
-#include "app/idle_step.h"
+#include "warmup/idle_step.h"
 
 IdleStep NextIdleStep(bool has_content, bool frame_drawn, bool events_waiting, bool warmed_up) {
   if (!has_content || warmed_up) return IdleStep::FINISHED;

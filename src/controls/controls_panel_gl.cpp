@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/controls.h"
-#include "app/controls_panel.h"
+#include "controls/controls_panel.h"
+#include "controls/player_controls.h"
 #include "gl/gl_headers.h"
 #include "gl/gl_state.h"
 

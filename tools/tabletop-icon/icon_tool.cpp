@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "png/png_file.h"
 #include "texgen/board_icon.h"
-#include "texgen/png_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "texgen/png_file.h"
+#include "png/png_file.h"
 #include "texgen/texel_sampling.h"
 #include "texgen/texels.h"
 

@@ -1,5 +1,5 @@
-#ifndef TABLETOP_TEXGEN_PNG_FILE_H
-#define TABLETOP_TEXGEN_PNG_FILE_H
+#ifndef TABLETOP_PNG_PNG_FILE_H
+#define TABLETOP_PNG_PNG_FILE_H
 
 #include <string>
 #include <vector>

@@ -1,10 +1,8 @@
-#include "app/usage.h"
+#include "controls/usage.h"
 
 #include <algorithm>
 
-#include "app/command_line.h"
-#include "app/controls.h"
-#include "board/board.h"
+#include "controls/player_controls.h"
 
 // TABLETOP_VERSION comes from the project's version in CMake.
 
@@ -18,12 +16,7 @@ constexpr std::size_t kKeysColumn = 26;
 
 std::string VersionText() { return std::string("tabletop ") + TABLETOP_VERSION + "\n"; }
 
-std::string UsageText() {
-  auto range = [](const char* name) {
-    const ValueOption& option = *FindValueOption(name);
-    return RangeText(option) + " (default " + std::to_string(BoardConfig{}.*option.member) +
-           ")\n";
-  };
+std::string UsageText(const UsageRanges& ranges) {
   std::string text =
       "usage: tabletop [--board-size N] [--house-size N] [--house-space N] [--show-controls]\n"
       "       tabletop --help | -h | --version\n"
@@ -33,12 +26,15 @@ std::string UsageText() {
       "\n"
       "Options:\n"
       "  --board-size N    cells along each side of the board, " +
-      range("--board-size") +
+      ranges.board_size +
+      "\n"
       "  --house-size N    cells along each side of a player's house, " +
-      range("--house-size") +
+      ranges.house_size +
+      "\n"
       "  --house-space N   grid row and column where the track passes the houses,\n"
       "                    " +
-      range("--house-space") +
+      ranges.house_space +
+      "\n"
       "  --show-controls   show the controls over the board until the first key or\n"
       "                    button press\n"
       "  -h, --help        print this help and exit\n"
