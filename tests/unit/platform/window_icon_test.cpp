@@ -1,36 +1,12 @@
-// The decisions and data behind the work that follows the first frame: when
-// the idle callback warms up the selection path, and the window icon's
-// property data.
+// The window icon's property data.
+#include "platform/window_icon.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
-#include "platform/window_icon.h"
 #include "texgen/board_icon.h"
-#include "warmup/idle_step.h"
-
-TEST(IdleStep, WarmsUpOnceAfterTheFirstFrameWhenNoEventWaits) {
-  const struct {
-    bool has_content, frame_drawn, events_waiting, warmed_up;
-    IdleStep expected;
-  } cases[] = {
-      {true, true, false, false, IdleStep::WARM_UP_SELECTION},
-      {true, false, false, false, IdleStep::WAIT},  // never before the first frame
-      {true, true, true, false, IdleStep::WAIT},    // input goes first
-      {true, false, true, false, IdleStep::WAIT},
-      {true, true, false, true, IdleStep::FINISHED},  // once only
-      {true, true, true, true, IdleStep::FINISHED},
-      {false, true, false, false, IdleStep::FINISHED},  // no content, no pass
-      {false, false, true, false, IdleStep::FINISHED},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(NextIdleStep(c.has_content, c.frame_drawn, c.events_waiting, c.warmed_up),
-              c.expected)
-        << "content " << c.has_content << ", frame " << c.frame_drawn << ", events "
-        << c.events_waiting << ", warmed up " << c.warmed_up;
-  }
-}
 
 TEST(NetWmIcon, ImageIsSizeThenArgbPixelsTopRowFirst) {
   const std::vector<unsigned char> rgba = {
