@@ -1,34 +1,10 @@
 #include "texgen/texel_batches.h"
 
-#include "texgen/texel_formulas.h"
-
 namespace {
 
-enum class Pattern { kPaper, kWood, kStandCircle };
-
-}  // namespace
-
-struct TexelRowBatch::Known {
-  TexelFunction generator;
-  Pattern pattern;
-  Color4 inner;  // of a stand circle
-};
-
-namespace {
-
-const TexelRowBatch::Known kKnownGenerators[] = {
-    {PaperTexel, Pattern::kPaper, {}},
-    {WoodTexel, Pattern::kWood, {}},
-    {NeutralCircleTexel, Pattern::kStandCircle, kCircleCream},
-    {RedCircleTexel, Pattern::kStandCircle, kCircleRed},
-    {GreenCircleTexel, Pattern::kStandCircle, kCircleGreen},
-    {BlueCircleTexel, Pattern::kStandCircle, kCircleBlue},
-    {YellowCircleTexel, Pattern::kStandCircle, kCircleYellow},
-};
-
-const TexelRowBatch::Known* Find(TexelFunction generator) {
-  for (const TexelRowBatch::Known& known : kKnownGenerators) {
-    if (known.generator == generator) return &known;
+const TexelTexture* Find(TexelFunction generator) {
+  for (const TexelTexture& texture : g_texel_textures) {
+    if (texture.generator == generator) return &texture;
   }
   return nullptr;
 }
@@ -55,69 +31,45 @@ NoiseRowFunction RowNoiseOf(SamplingPath path) {
   }
 }
 
+float* TexelRowNoise::Coordinates(int count) {
+  x_.resize(count);
+  return x_.data();
+}
+
+void TexelRowNoise::Sums(const NoiseSum* sums, int sum_count, const float* x, int count,
+                         float y, float** out) {
+  // One memo a sum: the rows of a texture take its sums in the same order.
+  if (memos_.size() < static_cast<std::size_t>(sum_count)) memos_.resize(sum_count);
+  const std::size_t padded = static_cast<std::size_t>(count) + kNoiseRowPadding;
+  scratch_.resize(padded);
+  int array = 0;
+  for (int k = 0; k < sum_count; ++k) {
+    const NoiseSum& sum = sums[k];
+    for (int i = 0; i < count; ++i) scratch_[i] = x[i] * sum.scale;
+    for (std::size_t i = count; i < padded; ++i) scratch_[i] = scratch_[count - 1];
+    NoiseRow row{};
+    row.x = scratch_.data();
+    row.count = count;
+    row.y = y * sum.scale;
+    row.octaves = sum.octaves;
+    row.persistence = sum.persistence;
+    row.layers = sum.layers;
+    row.memo = &memos_[k];
+    for (int layer = 0; layer < sum.layers; ++layer, ++array) {
+      noise_[array].resize(padded);
+      out[array] = row.out[layer] = noise_[array].data();
+    }
+    noise_function_(row);
+  }
+}
+
 bool TexelRowBatch::Knows(TexelFunction generator) { return Find(generator) != nullptr; }
 
 TexelRowBatch::TexelRowBatch(TexelFunction generator, NoiseRowFunction noise)
-    : known_(*Find(generator)), noise_function_(noise), memos_(kSums) {}
-
-void TexelRowBatch::Noise(const float* xs, int count, float y, const OctaveSettings& settings,
-                          Sum sum, int layers, int first_out) {
-  const std::size_t padded = static_cast<std::size_t>(count) + kNoiseRowPadding;
-  scratch_.resize(padded);
-  for (int i = 0; i < count; ++i) scratch_[i] = xs[i] * settings.scale;
-  for (std::size_t i = count; i < padded; ++i) scratch_[i] = scratch_[count - 1];
-  NoiseRow row{};
-  row.x = scratch_.data();
-  row.count = count;
-  row.y = y * settings.scale;
-  row.octaves = settings.octaves;
-  row.persistence = settings.persistence;
-  row.layers = layers;
-  row.memo = &memos_[sum];
-  for (int layer = 0; layer < layers; ++layer) {
-    noise_[first_out + layer].resize(padded);
-    row.out[layer] = noise_[first_out + layer].data();
-  }
-  noise_function_(row);
-}
+    : rows_(Find(generator)->rows), noise_(noise) {}
 
 void TexelRowBatch::Sample(const float* s, int count, float t, Color4* colours) {
   // The padding repeats the last point, which an empty row has not.
   if (count < 1) return;
-  switch (known_.pattern) {
-    case Pattern::kPaper:
-      Noise(s, count, t, kPaperGrain, kFirstSum, 1, 0);
-      for (int i = 0; i < count; ++i) colours[i] = PaperFromNoise(s[i], t, noise_[0][i]);
-      break;
-    case Pattern::kWood: {
-      x_.resize(count);
-      for (int i = 0; i < count; ++i) x_[i] = kWoodRepeats * s[i];
-      const float y = kWoodRepeats * t;
-      Noise(x_.data(), count, y, kWoodDistortion, kFirstSum, 3, 0);
-      Noise(x_.data(), count, y, kWoodBlotches, kBlotchSum, 1, 3);
-      // The radius and the wave in place of the distortion's x and y. Each
-      // step is a loop of its own over arrays that do not overlap, so that
-      // the compiler takes several texels at once where it can (all but the
-      // sine).
-      float* __restrict radii = noise_[0].data();
-      float* __restrict waves = noise_[1].data();
-      const float* __restrict distortion_z = noise_[2].data();
-      const float* __restrict blotches = noise_[3].data();
-      const float* __restrict x = x_.data();
-      for (int i = 0; i < count; ++i) {
-        radii[i] = WoodRingRadius(x[i], y, {radii[i], waves[i], distortion_z[i]});
-      }
-      for (int i = 0; i < count; ++i) waves[i] = WoodRingWave(radii[i]);
-      for (int i = 0; i < count; ++i) colours[i] = WoodFromRingWave(waves[i], blotches[i]);
-      break;
-    }
-    case Pattern::kStandCircle:
-      x_.resize(count);
-      for (int i = 0; i < count; ++i) x_[i] = s[i] - kCircleCentre;
-      Noise(x_.data(), count, t - kCircleCentre, kCircleGrain, kFirstSum, 1, 0);
-      for (int i = 0; i < count; ++i) {
-        colours[i] = StandCircleFromNoise(s[i], t, known_.inner, noise_[0][i]);
-      }
-      break;
-  }
+  rows_(noise_, s, count, t, colours);
 }

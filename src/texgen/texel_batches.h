@@ -14,20 +14,53 @@ using NoiseRowFunction = void (*)(const NoiseRow& row);
 // runs it; null otherwise, and for the path that samples one texel at a time.
 NoiseRowFunction RowNoiseOf(SamplingPath path);
 
-// The start-up generators of texels.h a row of texels at a time: the noise of
-// the whole row from a row variant of noise_rows.h, then each texel's colour
-// from its ...FromNoise form (texel_formulas.h), so that every texel is the float the
-// generator gives on its own. Keeps its scratch arrays from row to row.
+// An octave sum that a texture takes at its noise coordinates (x, y):
+// FractalNoise(x * scale, y * scale, octaves, persistence, z) on the planes
+// z = 0 to layers - 1 (1 to 3 layers).
+struct NoiseSum {
+  float scale;
+  int octaves;
+  float persistence;
+  int layers;
+};
+
+// The most layers of noise that a texture takes, all its sums together.
+constexpr int kMaxTexelNoise = 4;
+
+// The octave sums of rows of texels, by a row variant of noise_rows.h. Keeps
+// its arrays from row to row, and for each sum of a texture the hashes of the
+// rows before.
+class TexelRowNoise {
+ public:
+  explicit TexelRowNoise(NoiseRowFunction noise) : noise_function_(noise) {}
+
+  // Room for count floats, the noise coordinates of a row, until the next
+  // call. May throw std::bad_alloc.
+  float* Coordinates(int count);
+
+  // The sum_count sums at (x[i], y) for i below count (at least 1), into
+  // out: the layers of the first sum, then those of the next, at most
+  // kMaxTexelNoise in all. The arrays last until the next call; the caller
+  // may overwrite them. May throw std::bad_alloc.
+  void Sums(const NoiseSum* sums, int sum_count, const float* x, int count, float y,
+            float** out);
+
+ private:
+  NoiseRowFunction noise_function_;
+  std::vector<float> x_, scratch_;
+  std::vector<float> noise_[kMaxTexelNoise];
+  std::vector<NoiseRowMemo> memos_;
+};
+
+// The textures of texels.h a row of texels at a time (the rows of
+// g_texel_textures), so that every texel is the float its generator gives on
+// its own. Keeps its noise arrays from row to row.
 class TexelRowBatch {
  public:
-  // What the row form knows of a generator (texel_batches.cpp).
-  struct Known;
-
   // Whether generator is one of those with a row form.
   static bool Knows(TexelFunction generator);
 
-  // For a generator that Knows, with noise the row variant to use. May throw
-  // std::bad_alloc.
+  // For a generator that Knows, with noise the row variant to use.
   TexelRowBatch(TexelFunction generator, NoiseRowFunction noise);
 
   // colours[i] = generator(s[i], t) for i below count. May throw
@@ -35,21 +68,8 @@ class TexelRowBatch {
   void Sample(const float* s, int count, float t, Color4* colours);
 
  private:
-  // The octave sums of a texel, each with the hashes it keeps from row to
-  // row: the one of every generator (the wood's distortion), and the wood's
-  // blotches.
-  enum Sum { kFirstSum, kBlotchSum, kSums };
-
-  // The noise of one octave sum over the count points xs (copied, padded) at
-  // y, into noise_[first_out] and the layers - 1 arrays after it.
-  void Noise(const float* xs, int count, float y, const OctaveSettings& settings, Sum sum,
-             int layers, int first_out);
-
-  const Known& known_;
-  NoiseRowFunction noise_function_;
-  std::vector<float> x_, scratch_;
-  std::vector<float> noise_[4];
-  std::vector<NoiseRowMemo> memos_;
+  TexelRowFunction rows_;
+  TexelRowNoise noise_;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "math/vector.h"
+#include "texgen/texel_sampling.h"
 
 // The texel generators: each maps a texture coordinate (s, t), both 0 to 1
 // across the texture, to a colour, and has the shape of a TexelFunction
@@ -40,26 +41,28 @@ Color4 GreenCircleTexel(float s, float t);
 Color4 BlueCircleTexel(float s, float t);
 Color4 YellowCircleTexel(float s, float t);
 
-// The noise of the generators: octave sums (FractalNoise2D and
-// FractalNoiseVector, noise.h) with these settings, at the coordinates named
-// below. texel_formulas.h has the rest of each generator.
-struct OctaveSettings {
-  float scale;
-  int octaves;
-  float persistence;
+class TexelRowNoise;
+
+// A generator a row of texels at a time: colours[i] = generator(s[i], t) for
+// i below count (at least 1), with the noise of the whole row from noise.
+using TexelRowFunction = void (*)(TexelRowNoise& noise, const float* s, int count,
+                                  float t, Color4* colours);
+
+// A texture made from one of the generators: its name, the name of the
+// texture preview's file; its size; whether it keeps its alpha (paper and
+// wood become RGB textures, whose alpha GL drops); its generator, also a row
+// of texels at a time (texel_batches.h).
+struct TexelTexture {
+  const char* name;
+  TexelFunction generator;
+  int width;
+  int height;
+  bool alpha;
+  TexelRowFunction rows;
 };
 
-// Paper: the grain at (s, t).
-constexpr OctaveSettings kPaperGrain = {1000.0f, 3, 0.7f};
-
-// Wood: x = 4s and y = 4t; the distortion of its rings is three octave sums
-// at (x, y), the blotches one more.
-constexpr float kWoodRepeats = 4.0f;
-constexpr OctaveSettings kWoodDistortion = {1.0f, 4, 0.2f};
-constexpr OctaveSettings kWoodBlotches = {10.0f, 5, 0.9f};
-
-// Stand circle: the grain at (s - 0.5, t - 0.5).
-constexpr float kCircleCentre = 0.5f;
-constexpr OctaveSettings kCircleGrain = {125.0f, 3, 0.7f};
+// The textures that the program makes at start-up, in that order: paper,
+// wood and the neutral, red, green, blue and yellow circles.
+extern const TexelTexture g_texel_textures[7];
 
 #endif

@@ -16,24 +16,6 @@
 
 namespace {
 
-struct PreviewTexture {
-  const char* file;
-  TexelFunction generator;
-  int width;
-  int height;
-  bool alpha;  // paper and wood become RGB textures, whose alpha GL drops
-};
-
-const PreviewTexture kTextures[] = {
-    {"paper.png", PaperTexel, 256, 256, false},
-    {"wood.png", WoodTexel, 512, 512, false},
-    {"circle-neutral.png", NeutralCircleTexel, 32, 32, true},
-    {"circle-red.png", RedCircleTexel, 32, 32, true},
-    {"circle-green.png", GreenCircleTexel, 32, 32, true},
-    {"circle-blue.png", BlueCircleTexel, 32, 32, true},
-    {"circle-yellow.png", YellowCircleTexel, 32, 32, true},
-};
-
 // Drops every fourth byte of RGBA texels.
 std::vector<unsigned char> StripAlpha(const std::vector<unsigned char>& rgba) {
   std::vector<unsigned char> rgb;
@@ -64,13 +46,13 @@ int main(int argc, char** argv) {
   }
   if (directory.back() != '/') directory += '/';
 
-  for (const PreviewTexture& texture : kTextures) {
+  for (const TexelTexture& texture : g_texel_textures) {
     std::vector<unsigned char> pixels;
     if (!SampleTexels(texture.width, texture.height, texture.generator, pixels)) {
       std::fprintf(stderr, "error: not enough memory\n");
       return 1;
     }
-    const std::string path = directory + texture.file;
+    const std::string path = directory + texture.name + ".png";
     if (!WritePngFile(path, texture.width, texture.height, texture.alpha ? 4 : 3,
                       texture.alpha ? pixels : StripAlpha(pixels), true))
       return 1;

@@ -27,27 +27,18 @@ uint64_t Fingerprint(const std::vector<unsigned char>& bytes) {
   return hash;
 }
 
-// The seven start-up textures at their sizes, with the fingerprints of their
-// RGBA bytes as the program has always made them (x86-64, arm64 and Windows
-// alike).
-const struct StartupTexture {
+// The fingerprints of the RGBA bytes of the start-up textures
+// (g_texel_textures) as the program has always made them (x86-64, arm64 and
+// Windows alike).
+const struct Recorded {
   const char* name;
-  TexelFunction generator;
-  int width, height;
   uint64_t fingerprint;
-} kStartupTextures[] = {
-    {"paper", PaperTexel, 256, 256, 0x81a76d5a3a65752fu},
-    {"wood", WoodTexel, 512, 512, 0xbb51b685cbf5a403u},
-    {"neutral circle", NeutralCircleTexel, 32, 32, 0xa0e7b0b43ba0d894u},
-    {"red circle", RedCircleTexel, 32, 32, 0xec980dde8cc767c0u},
-    {"green circle", GreenCircleTexel, 32, 32, 0x6469d2cf4ac7210au},
-    {"blue circle", BlueCircleTexel, 32, 32, 0x5ba69562ba74e21eu},
-    {"yellow circle", YellowCircleTexel, 32, 32, 0x6fc37f0e05c7ec48u},
+} kRecorded[] = {
+    {"paper", 0x81a76d5a3a65752fu},          {"wood", 0xbb51b685cbf5a403u},
+    {"circle-neutral", 0xa0e7b0b43ba0d894u}, {"circle-red", 0xec980dde8cc767c0u},
+    {"circle-green", 0x6469d2cf4ac7210au},   {"circle-blue", 0x5ba69562ba74e21eu},
+    {"circle-yellow", 0x6fc37f0e05c7ec48u},
 };
-
-const TexelFunction kGenerators[] = {PaperTexel,       WoodTexel,        NeutralCircleTexel,
-                                     RedCircleTexel,   GreenCircleTexel, BlueCircleTexel,
-                                     YellowCircleTexel};
 
 // The row paths, those that work the noise out a row at a time.
 std::vector<SamplingPath> RowPaths() {
@@ -69,17 +60,20 @@ bool SameFloat(float a, float b) { return (std::isnan(a) && std::isnan(b)) || Bi
 }  // namespace
 
 TEST(StartupTextures, KeepTheirRecordedBytesOnEveryPath) {
-  for (SamplingPath path : RunnableSamplingPaths()) {
-    for (const StartupTexture& texture : kStartupTextures) {
+  ASSERT_EQ(std::size(g_texel_textures), std::size(kRecorded));
+  for (std::size_t i = 0; i < std::size(kRecorded); ++i) {
+    const TexelTexture& texture = g_texel_textures[i];
+    ASSERT_STREQ(texture.name, kRecorded[i].name);
+    for (SamplingPath path : RunnableSamplingPaths()) {
       std::vector<unsigned char> pixels;
       ASSERT_TRUE(SampleTexelsOn(path, texture.width, texture.height, texture.generator, pixels));
-      EXPECT_EQ(Fingerprint(pixels), texture.fingerprint)
+      EXPECT_EQ(Fingerprint(pixels), kRecorded[i].fingerprint)
           << texture.name << " on the path " << SamplingPathName(path);
     }
   }
   std::vector<unsigned char> pixels;
   ASSERT_TRUE(SampleTexels(512, 512, WoodTexel, pixels));
-  EXPECT_EQ(Fingerprint(pixels), kStartupTextures[1].fingerprint) << "the default path";
+  EXPECT_EQ(Fingerprint(pixels), kRecorded[1].fingerprint) << "the default path";
 }
 
 // Sizes whose widths are not whole vectors of 4, 8 or 16 lanes, single rows
@@ -89,8 +83,9 @@ TEST(SamplingPaths, EveryPathGivesTheBytesOfOneTexelAtATime) {
     int width, height;
   } sizes[] = {{1, 1}, {3, 5}, {17, 9}, {31, 2}, {1, 40}, {45, 3}, {600, 2}, {64, 64}};
   for (const auto& size : sizes) {
-    for (std::size_t g = 0; g < std::size(kGenerators); ++g) {
-      const TexelFunction generator = kGenerators[g];
+    for (const TexelTexture& texture : g_texel_textures) {
+      const TexelFunction generator = texture.generator;
+      ASSERT_TRUE(TexelRowBatch::Knows(generator)) << texture.name;
       std::vector<unsigned char> expected;
       ASSERT_TRUE(
           SampleTexelsOn(SamplingPath::kOneByOne, size.width, size.height, generator, expected));
@@ -100,8 +95,8 @@ TEST(SamplingPaths, EveryPathGivesTheBytesOfOneTexelAtATime) {
         ASSERT_EQ(pixels.size(), expected.size());
         const auto mismatch = std::mismatch(pixels.begin(), pixels.end(), expected.begin());
         EXPECT_TRUE(mismatch.first == pixels.end())
-            << SamplingPathName(path) << ", " << size.width << " by " << size.height
-            << ", generator " << g << ": first different byte "
+            << SamplingPathName(path) << ", " << size.width << " by " << size.height << ", "
+            << texture.name << ": first different byte "
             << (mismatch.first - pixels.begin());
       }
     }
@@ -144,18 +139,18 @@ TEST(SamplingPaths, PathsThisProcessorCannotRunAreRefused) {
 TEST(TexelRowBatch, AnEmptyRowIsNoWork) {
   const Color4 untouched{-1.0f, -2.0f, -3.0f, -4.0f};
   for (SamplingPath path : RowPaths()) {
-    for (std::size_t g = 0; g < std::size(kGenerators); ++g) {
-      const TexelFunction generator = kGenerators[g];
+    for (const TexelTexture& texture : g_texel_textures) {
+      const TexelFunction generator = texture.generator;
       TexelRowBatch batch(generator, RowNoiseOf(path));
       const float s = 0.25f;
       Color4 colour = untouched;
       batch.Sample(&s, 0, 0.75f, &colour);
       EXPECT_EQ(std::memcmp(&colour, &untouched, sizeof colour), 0)
-          << SamplingPathName(path) << ", generator " << g;
+          << SamplingPathName(path) << ", " << texture.name;
       batch.Sample(&s, 1, 0.75f, &colour);
       const Color4 alone = generator(s, 0.75f);
       EXPECT_EQ(std::memcmp(&colour, &alone, sizeof colour), 0)
-          << SamplingPathName(path) << ", generator " << g;
+          << SamplingPathName(path) << ", " << texture.name;
     }
   }
 }
