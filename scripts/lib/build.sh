@@ -15,8 +15,8 @@ configure_preset() {
   cmake -S "$TABLETOP_ROOT" --preset "$@"
 }
 
-# preset_build_dir PRESET: the build folder of a preset of
-# CMakePresets.json, build-PRESET/ but for release, which builds in build/.
+# preset_build_dir PRESET: the build folder of a preset, as
+# CMakePresets.json names them: build-PRESET/, but build/ for release.
 preset_build_dir() {
   case $1 in
     release) echo "$TABLETOP_ROOT/build" ;;

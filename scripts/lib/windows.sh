@@ -5,10 +5,11 @@
 #
 # Everything lives in build-windows/: the CMake build of tabletop (preset
 # windows), and in deps/ the apt state that fetched freeglut's source, the
-# freeglut and GoogleTest builds, their install prefix, the build of
-# tabletop-icon for this machine (preset windows-host-tools) and the Wine
-# prefix. Whatever is there already is kept, so only the first run builds
-# the libraries and creates the Wine prefix.
+# freeglut and GoogleTest builds, their install prefix and the Wine prefix;
+# tabletop-icon for this machine is built beside it (preset
+# windows-host-tools, build-windows-host-tools/). Whatever is there already
+# is kept, so only the first run builds the libraries and creates the Wine
+# prefix.
 
 # icoutils packs the exe's icon; with unzip and ImageMagick, the checks
 # look into the zip and the resources. The build machine's own compiler,
