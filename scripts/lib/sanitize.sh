@@ -4,7 +4,7 @@
 # after common.sh, not run.
 
 ASAN_BUILD=$(preset_build_dir asan)
-SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/sanitizer"
+SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/support/sanitizer"
 
 build_asan() {
   build_preset asan || return 1

@@ -21,10 +21,10 @@ if [ ! -f "$arm64_program" ]; then
   exit 77
 fi
 here=$(dirname "$0")
-source "$here/../app/blackbox_common.sh"
+source "$here/../support/blackbox_common.sh"
 source "$here/../../scripts/lib/frame_probes.sh"
 WINDOW_WAIT=120 FRAME_WAIT=150 DRAG_WAIT=60
-source "$here/../app/side_by_side.sh"
+source "$here/../support/side_by_side.sh"
 read -r -a emulator <<<"${ARM64_EMULATOR:-qemu-aarch64 -L /}"
 
 cleanup() {

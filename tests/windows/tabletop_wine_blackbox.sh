@@ -29,9 +29,9 @@ if [ ! -f "$exe" ]; then
   exit 77
 fi
 here=$(dirname "$0")
-source "$here/../app/blackbox_common.sh"
+source "$here/../support/blackbox_common.sh"
 source "$here/../../scripts/lib/frame_probes.sh"
-source "$here/../app/side_by_side.sh"
+source "$here/../support/side_by_side.sh"
 source "$here/../../scripts/lib/wine.sh"
 
 ensure_wine_prefix || exit 1
