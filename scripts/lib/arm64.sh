@@ -3,29 +3,20 @@
 # machine. Sourced after common.sh by scripts/build-arm64 and scripts/test,
 # not run.
 #
-# build-arm64/ is one CMake build made as the Debian package is made (with
-# Debian's hardening flags for arm64, installed under /usr with the program
-# in /usr/games), with the tests that need no display beside the program;
-# CPack packs it into build-arm64/tabletop_VERSION_arm64.deb. The build and
-# ccache keep what did not change, so later runs rebuild little.
+# build-arm64/ (preset arm64) is one CMake build made as the Debian package
+# is made (with Debian's hardening flags for arm64, installed under /usr
+# with the program in /usr/games), with the tests that need no display
+# beside the program; CPack packs it into
+# build-arm64/tabletop_VERSION_arm64.deb. The build and ccache keep what did
+# not change, so later runs rebuild little. What it made is checked against
+# the build machine's own by the tests of build/ with the label arm64.
 
 ARM64_ARCH=arm64
 ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev file binutils cmake make
   libc6-dev:arm64 libglut-dev:arm64 libglu1-mesa-dev:arm64 libgl1-mesa-dri:arm64
   libx11-dev:arm64 libpng-dev:arm64 libgtest-dev:arm64)
 
-ARM64_BUILD="$TABLETOP_ROOT/build-arm64"
-ARM64_TOOLCHAIN="$TABLETOP_ROOT/cmake/aarch64-linux-gnu.cmake"
-ARM64_TESTS="$TABLETOP_ROOT/tests/arm64"
-# The test scripts there run arm64 programs as the toolchain file's
-# emulator does, with qemu-aarch64 -L / (ARM64_EMULATOR in the environment
-# replaces it).
-
-# ccache, where it is installed, for the cross-compilers too.
-ARM64_LAUNCHER=()
-if command -v ccache >/dev/null; then
-  ARM64_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+ARM64_BUILD=$(preset_build_dir arm64)
 
 # On an arm64 machine the ordinary build is the arm64 build: scripts/package
 # makes its package and scripts/test tests it; there is nothing to cross.
@@ -65,10 +56,7 @@ build_arm64() {
   local flags
   flags=$(debian_build_flags "$ARM64_ARCH") || return 1
   mapfile -t flags <<<"$flags"
-  cmake -S "$TABLETOP_ROOT" -B "$ARM64_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ARM64_TOOLCHAIN" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTABLETOP_INSTALL_BINDIR=games \
-    -DTABLETOP_TESTS=ON -DTABLETOP_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-    "${flags[@]}" "${ARM64_LAUNCHER[@]}" -Wno-dev >"$ARM64_BUILD/configure.log" 2>&1 || {
+  configure_preset arm64 "${flags[@]}" "${COMPILER_LAUNCHER[@]}" >"$ARM64_BUILD/configure.log" 2>&1 || {
     cat "$ARM64_BUILD/configure.log" >&2
     echo "error: configuring the arm64 build failed" >&2
     return 1
@@ -104,33 +92,25 @@ package_arm64() {
 # The display-free tests under qemu-user through CTest (the build's
 # cross-compiling emulator). Emulation is slow: generous time limits.
 run_arm64_unit_tests() {
-  (cd "$ARM64_BUILD" && ctest --output-on-failure -LE gl -j "$(nproc)" --timeout 600)
+  ctest --test-dir "$ARM64_BUILD" --output-on-failure -LE gl -j "$(nproc)" --timeout 600
 }
 
-# The seven textures of the arm64 build against those of build/.
-run_arm64_textures() {
-  bash "$ARM64_TESTS/textures_compare.sh" "$ARM64_BUILD/texture-preview" \
-    "$TABLETOP_ROOT/build/texture-preview"
-}
-
-# The arm64 program on the virtual display beside build/'s; $DISPLAY must
-# be set.
-run_arm64_blackbox() {
-  timeout --kill-after=10 420 bash "$ARM64_TESTS/tabletop_qemu_blackbox.sh" \
-    "$ARM64_BUILD/tabletop" "$TABLETOP_ROOT/build/tabletop" \
-    "$TABLETOP_ROOT/build/tests/support/board_pixel"
-}
-
-# The arm64 package against the amd64 one that scripts/package makes.
-run_arm64_package_check() {
-  local amd64_deb arm64_deb
+# The two packages that the test arm64_package of build/ compares: the
+# amd64 one that scripts/package makes and the arm64 one.
+make_packages_to_compare() {
+  local amd64_deb
   amd64_deb=$("$TABLETOP_ROOT/scripts/package" | tail -n 1) && [ -f "$amd64_deb" ] || {
     echo "error: scripts/package made no amd64 package to compare with" >&2
     return 1
   }
-  package_arm64 || return 1
-  arm64_deb=$(arm64_package_path) || return 1
-  bash "$ARM64_TESTS/package_compare.sh" "$arm64_deb" "$amd64_deb"
+  package_arm64
+}
+
+# What the arm64 build made against what build/ makes, checks of build/
+# (label arm64): the textures, the program on the virtual display ($DISPLAY
+# must be set) and the package.
+run_arm64_checks() {
+  ctest --test-dir "$TABLETOP_ROOT/build" -L '^arm64$' --output-on-failure
 }
 
 # The stages of scripts/test for arm64, after the Linux build (build/ holds
@@ -144,7 +124,6 @@ run_arm64_stages() {
   run_stage arm64-packages ensure_arm64_packages || return 1
   run_stage arm64-build build_arm64 || return 1
   run_stage arm64-tests run_arm64_unit_tests
-  run_stage arm64-textures run_arm64_textures
-  run_stage arm64-program run_arm64_blackbox
-  run_stage arm64-package run_arm64_package_check
+  run_stage arm64-debs make_packages_to_compare
+  run_stage arm64-checks run_arm64_checks
 }

@@ -1,7 +1,8 @@
 # What the black-box tests look for in screenshots of the program's window,
 # and the left drag they move a figure with. Pixels of board points come
 # from board_pixel, which projects them with the default camera in the 640
-# by 480 window. Sourced after scripts/lib/xwindow.sh, not run.
+# by 480 window. Shared by the black-box tests and scripts/record-demo;
+# sourced after xwindow.sh, not run.
 
 # Default board: fields are 0.0718182 wide at a pitch of 0.0818182, the
 # first centre at -0.4090909. A figure is 7 units of a quarter field tall,

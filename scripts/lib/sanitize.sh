@@ -1,18 +1,13 @@
 # The sanitizer stage of scripts/test: the whole test suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and run
-# through CTest on the virtual display, GL tests included. Sourced after
-# common.sh, not run.
+# AddressSanitizer and UndefinedBehaviorSanitizer (preset asan, build-asan/)
+# and run through CTest on the virtual display, GL tests included. Sourced
+# after common.sh, not run.
 
-ASAN_BUILD="$TABLETOP_ROOT/build-asan"
+ASAN_BUILD=$(preset_build_dir asan)
 SANITIZER_SUPPRESSIONS="$TABLETOP_ROOT/tests/support/sanitizer"
 
-# -O1: unoptimised, the texture generation under the sanitizers is some
-# fifty times slower and the suite takes four times as long; -O2 only
-# compiles longer.
 build_asan() {
-  cmake -S "$TABLETOP_ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DTABLETOP_SANITIZE=ON -DTABLETOP_TESTS=ON -DTABLETOP_BENCH=OFF -Wno-dev || return 1
-  cmake --build "$ASAN_BUILD" -j "$(nproc)" || return 1
+  build_preset asan || return 1
   ${CC:-cc} -shared -fPIC -O2 -Wall -Wextra -o "$ASAN_BUILD/keep_libraries_loaded.so" \
     "$SANITIZER_SUPPRESSIONS/keep_libraries_loaded.c"
 }
@@ -27,7 +22,6 @@ run_asan_tests() {
   mkdir -p "$reports"
   local status=0
   (
-    cd "$ASAN_BUILD" || exit 1
     export LD_PRELOAD="$ASAN_BUILD/keep_libraries_loaded.so${LD_PRELOAD:+:$LD_PRELOAD}"
     # verify_asan_link_order=0 lets the preloaded library come before the
     # ASan runtime. It replaces only dlclose, whose interceptor merely notes
@@ -36,7 +30,7 @@ run_asan_tests() {
     export LSAN_OPTIONS="suppressions=$SANITIZER_SUPPRESSIONS/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
     # A hung test fails after five minutes instead of eating the budget.
-    ctest --output-on-failure -j 2 --timeout 300
+    ctest --test-dir "$ASAN_BUILD" --output-on-failure -j 2 --timeout 300
   ) || status=$?
   local report
   for report in "$reports"/*; do

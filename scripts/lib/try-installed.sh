@@ -6,7 +6,7 @@
 # scripts/check-fresh-machine runs it in a root where the package is
 # installed.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xwindow.sh"
 
 program=$(command -v tabletop) || { echo "error: no tabletop on PATH ($PATH)" >&2; exit 1; }

@@ -3,11 +3,13 @@
 # what comes out. Sourced after common.sh by scripts/build-windows and
 # scripts/test, not run.
 #
-# Everything lives in build-windows/: the CMake build of tabletop, and in
-# deps/ the apt state that fetched freeglut's source, the freeglut and
-# GoogleTest builds, their install prefix and the Wine prefix. Whatever is
-# there already is kept, so only the first run builds the libraries and
-# creates the Wine prefix.
+# Everything lives in build-windows/: the CMake build of tabletop (preset
+# windows), and in deps/ the apt state that fetched freeglut's source, the
+# freeglut and GoogleTest builds, their install prefix and the Wine prefix;
+# tabletop-icon for this machine is built beside it (preset
+# windows-host-tools, build-windows-host-tools/). Whatever is there already
+# is kept, so only the first run builds the libraries and creates the Wine
+# prefix.
 
 # icoutils packs the exe's icon; with unzip and ImageMagick, the checks
 # look into the zip and the resources. The build machine's own compiler,
@@ -15,27 +17,17 @@
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest cmake make
   icoutils unzip imagemagick g++ libglut-dev libglu1-mesa-dev libpng-dev)
 
-WINDOWS_BUILD="$TABLETOP_ROOT/build-windows"
+WINDOWS_BUILD=$(preset_build_dir windows)
 WINDOWS_DEPS="$WINDOWS_BUILD/deps"
+# Where the preset windows expects freeglut and GoogleTest, which are built
+# with its toolchain file (they are no project of ours, with no presets).
 WINDOWS_PREFIX="$WINDOWS_DEPS/prefix"
 WINDOWS_TOOLCHAIN="$TABLETOP_ROOT/cmake/mingw-w64-x86_64.cmake"
-WINDOWS_HOST_BUILD="$WINDOWS_DEPS/host"
 # Named with the version by package_windows.
 WINDOWS_ZIP=
 
-# Wine, 64-bit only: the Debian wrapper's hint about a missing 32-bit Wine
-# and all of Wine's debug channels stay off, so that a program's standard
-# error is its own (and freeglut's).
 export WINEPREFIX="$WINDOWS_DEPS/wineprefix"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
-WINE=wine
-
-# ccache, where it is installed, for the cross-compilers too.
-WINDOWS_LAUNCHER=()
-if command -v ccache >/dev/null; then
-  WINDOWS_LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 # The freeglut that the exe carries: one Debian source package, the same
 # whatever release the build machine runs, so that every Windows build of a
@@ -56,8 +48,7 @@ fetch_freeglut_source() {
   [ -f "$source_dir/CMakeLists.txt" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$FREEGLUT_SOURCE_VERSION" ] &&
     return 0
   local apt_dir="$WINDOWS_DEPS/apt" mirror
-  mirror=$(grep -hoE '^(URIs:|deb) +[^ []+' /etc/apt/sources.list.d/*.sources /etc/apt/sources.list \
-    2>/dev/null | awk '{print $2}' | grep -v security | head -n 1)
+  mirror=$(debian_mirror)
   mirror=${mirror:-http://deb.debian.org/debian}
   rm -rf "$apt_dir/download"
   mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/download"
@@ -100,7 +91,7 @@ cross_build_library() {
   local name=$1 source_dir=$2
   shift 2
   cmake -S "$source_dir" -B "$WINDOWS_DEPS/$name-build" -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$WINDOWS_PREFIX" "${WINDOWS_LAUNCHER[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$WINDOWS_PREFIX" "${COMPILER_LAUNCHER[@]}" \
     -Wno-dev "$@" >/dev/null &&
     cmake --build "$WINDOWS_DEPS/$name-build" -j "$(nproc)" >"$WINDOWS_DEPS/$name-build.log" 2>&1 &&
     cmake --install "$WINDOWS_DEPS/$name-build" >/dev/null || {
@@ -127,35 +118,24 @@ build_windows_libraries() {
   fi
 }
 
-# The tests that need no display: every CTest entry without the label "gl".
+# The tests of the cross-build that run under Wine: every CTest entry
+# without the label "gl" (they need a display) or "windows" (the checks of
+# what the build made, run on this machine).
+WINDOWS_UNDER_WINE='^(gl|windows)$'
 windows_unit_tests() {
-  (cd "$WINDOWS_BUILD" && ctest -N -LE gl) | sed -n 's/^ *Test *#[0-9]*: //p'
-}
-
-# tabletop-icon for the build machine, which draws the exe's icon: the
-# one of the cross build is a Windows program.
-build_host_icon_tool() {
-  cmake -S "$TABLETOP_ROOT" -B "$WINDOWS_HOST_BUILD" -DCMAKE_BUILD_TYPE=Release \
-    -DTABLETOP_TESTS=OFF -DTABLETOP_BENCH=OFF "${WINDOWS_LAUNCHER[@]}" -Wno-dev \
-    >"$WINDOWS_DEPS/host.log" 2>&1 &&
-    cmake --build "$WINDOWS_HOST_BUILD" -j "$(nproc)" --target tabletop-icon \
-      >>"$WINDOWS_DEPS/host.log" 2>&1 || {
-    tail -n 30 "$WINDOWS_DEPS/host.log" >&2
-    echo "error: could not build tabletop-icon for this machine (for the exe's icon)" >&2
-    return 1
-  }
+  ctest --test-dir "$WINDOWS_BUILD" -N -LE "$WINDOWS_UNDER_WINE" | sed -n 's/^ *Test *#[0-9]*: //p'
 }
 
 # Configures build-windows/ and builds tabletop.exe and the tests that need
-# no display.
+# no display. tabletop-icon is built for this machine first: it draws the
+# exe's icon, and the one of the cross-build is a Windows program.
 build_windows() {
   build_windows_libraries || return 1
-  build_host_icon_tool || return 1
-  cmake -S "$TABLETOP_ROOT" -B "$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$WINDOWS_PREFIX" -DTABLETOP_BENCH=OFF \
-    -DTABLETOP_ICON_TOOL="$WINDOWS_HOST_BUILD/tools/tabletop-icon/tabletop-icon" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" "${WINDOWS_LAUNCHER[@]}" -Wno-dev \
-    >"$WINDOWS_DEPS/configure.log" 2>&1 || {
+  build_preset windows-host-tools "${COMPILER_LAUNCHER[@]}" -- --target tabletop-icon || {
+    echo "error: could not build tabletop-icon for this machine (for the exe's icon)" >&2
+    return 1
+  }
+  configure_preset windows "${COMPILER_LAUNCHER[@]}" >"$WINDOWS_DEPS/configure.log" 2>&1 || {
     cat "$WINDOWS_DEPS/configure.log" >&2
     return 1
   }
@@ -167,25 +147,6 @@ build_windows() {
     echo "error: the Windows build failed; full log: $WINDOWS_BUILD/build.log" >&2
     return 1
   }
-}
-
-# Creates the Wine prefix on first use; later starts take half a second.
-ensure_wine_prefix() {
-  [ -f "$WINEPREFIX/system.reg" ] && return 0
-  mkdir -p "$WINEPREFIX"
-  DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1
-  wineserver -w
-  [ -f "$WINEPREFIX/system.reg" ] || {
-    echo "error: could not create the Wine prefix $WINEPREFIX" >&2
-    return 1
-  }
-}
-
-# Ends every process of our Wine prefix (and only those).
-stop_wine() {
-  wineserver -k 2>/dev/null
-  wineserver -w 2>/dev/null
-  return 0
 }
 
 # The version of the Windows build, from its CMake cache.
@@ -219,10 +180,9 @@ package_windows() {
 
 # What a Windows user gets: the zip's contents, the exe's icon and version
 # resources, and a notice for every library that the linker map shows in
-# the exe.
+# the exe. A check of the Windows build (label windows), run on this machine.
 check_windows_zip() {
-  bash "$TABLETOP_ROOT/tests/windows/windows_zip_check.sh" "$WINDOWS_ZIP" "$(windows_version)" \
-    "$WINDOWS_BUILD/packaging/windows/tabletop.map"
+  ctest --test-dir "$WINDOWS_BUILD" -L '^windows$' --output-on-failure
 }
 
 # The unit tests built for Windows, under Wine through CTest (the build's
@@ -234,22 +194,16 @@ run_windows_unit_tests() {
   wineserver -p
   "$WINE" cmd /c exit >/dev/null 2>&1
   local status=0
-  (cd "$WINDOWS_BUILD" && ctest --output-on-failure -LE gl --timeout 120) || status=$?
+  ctest --test-dir "$WINDOWS_BUILD" --output-on-failure -LE "$WINDOWS_UNDER_WINE" --timeout 120 ||
+    status=$?
   stop_wine
   return "$status"
 }
 
-# The real tabletop.exe on the virtual display beside the Linux build's
-# program; $DISPLAY must be set.
+# The real tabletop.exe on the virtual display beside the Linux program of
+# build/: checks of build/ (label windows); $DISPLAY must be set.
 run_windows_blackbox() {
-  ensure_wine_prefix || return 1
-  local status=0
-  timeout --kill-after=10 300 bash "$TABLETOP_ROOT/tests/windows/tabletop_wine_blackbox.sh" \
-    "$WINDOWS_BUILD/tabletop.exe" "$TABLETOP_ROOT/build/tabletop" \
-    "$TABLETOP_ROOT/build/tests/support/board_pixel" "$WINDOWS_BUILD/packaging/windows/icon-32.png" ||
-    status=$?
-  stop_wine
-  return "$status"
+  ctest --test-dir "$TABLETOP_ROOT/build" -L '^windows$' --output-on-failure
 }
 
 # The stages of scripts/test for Windows, after the Linux build and with the

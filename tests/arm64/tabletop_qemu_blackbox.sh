@@ -11,10 +11,15 @@
 # board_pixel ($3) aims the pointer. Emulation makes the arm64 program slow:
 # its scene takes 10 to 30 seconds to appear and each frame a moment, so
 # the waits are long, and the whole run has a time limit of its own.
+# Skipped (77) while there is no arm64 program.
 set -u
 arm64_program=$1
 linux_program=$2
 board_pixel=$3
+if [ ! -f "$arm64_program" ]; then
+  echo "skipped: no arm64 build ($arm64_program is missing; scripts/build-arm64 makes it)"
+  exit 77
+fi
 here=$(dirname "$0")
 source "$here/../support/blackbox_common.sh"
 source "$here/../../scripts/lib/frame_probes.sh"

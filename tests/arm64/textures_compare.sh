@@ -4,9 +4,14 @@
 # each the same pixels, bit for bit. The noise behind them has a vector path
 # that GCC maps to NEON on arm64, where char is unsigned and multiplies and
 # adds may be fused: any of these would show here as changed texels.
+# Skipped (77) while there is no arm64 texture preview.
 set -u
 arm64_preview=$1
 host_preview=$2
+if [ ! -f "$arm64_preview" ]; then
+  echo "skipped: no arm64 build ($arm64_preview is missing; scripts/build-arm64 makes it)"
+  exit 77
+fi
 read -r -a emulator <<<"${ARM64_EMULATOR:-qemu-aarch64 -L /}"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 mkdir "$work/arm64" "$work/host"

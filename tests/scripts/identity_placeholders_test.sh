@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# identity_placeholders (scripts/lib/common.sh), which scripts/release uses
+# identity_placeholders (scripts/lib/version.sh), which scripts/release uses
 # to say that the project's identity still holds reserved placeholders:
 # every setting with a name under "invalid" is named, comments and real
 # names that merely contain the word are not.

@@ -5,7 +5,7 @@
 # abstract socket is there. The foreign server is made one by removing its
 # lock and socket files. Needs Xvfb and xdpyinfo; skipped (77) without them.
 set -u
-source "$(dirname "$0")/../../scripts/lib/common.sh"
+source "$(dirname "$0")/../../scripts/lib/display.sh"
 
 if ! command -v Xvfb xdpyinfo >/dev/null; then
   echo "skipped: needs Xvfb and xdpyinfo"

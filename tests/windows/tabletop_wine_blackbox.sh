@@ -16,19 +16,25 @@
 #     the window class's icon, which freeglut loads from the resource
 #     GLUT_ICON, to X as _NET_WM_ICON.
 # board_pixel ($3) aims the pointer. The Wine prefix is the caller's
-# ($WINEPREFIX); every process started here is ended here, wineserver
-# included, and the whole run has a time limit of its own.
+# ($WINEPREFIX), made here when it is new; every process started here is
+# ended here, wineserver included, and the whole run has a time limit of
+# its own. Skipped (77) while there is no exe.
 set -u
 exe=$1
 linux_program=$2
 board_pixel=$3
 icon_png=$4
+if [ ! -f "$exe" ]; then
+  echo "skipped: no Windows build ($exe is missing; scripts/build-windows makes it)"
+  exit 77
+fi
 here=$(dirname "$0")
 source "$here/../support/blackbox_common.sh"
 source "$here/../../scripts/lib/frame_probes.sh"
 source "$here/../support/side_by_side.sh"
+source "$here/../../scripts/lib/wine.sh"
 
-WINE=${WINE:-wine}
+ensure_wine_prefix || exit 1
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
   wineserver -k 2>/dev/null

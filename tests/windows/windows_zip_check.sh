@@ -12,10 +12,15 @@
 #     the window class's icon) in the sizes from 16 to 256 pixels, and
 #     version information naming the product, the version and the licence.
 # Needs unzip, wrestool and icotool (icoutils), iconv, objdump and dpkg.
+# Skipped (77) while the zip has not been packed.
 set -u
 zip=$1
 version=$2
 map=${3:-}
+if [ ! -f "$zip" ]; then
+  echo "skipped: $zip is missing (scripts/build-windows packs it)"
+  exit 77
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/../support/shell_test.sh"
 
 folder="tabletop-$version"
